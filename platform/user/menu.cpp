@@ -1,3 +1,4 @@
+#include <QMouseEvent>
 #include <QProxyStyle>
 #include <cstring>
 
@@ -91,9 +92,36 @@ WPARAM SelectParam(UINT idOrPosition, UINT flags) {
     return MAKEWPARAM(static_cast<WORD>(idOrPosition), static_cast<WORD>(flags));
 }
 
+// Qt gives a separator no highlight and says nothing when the pointer rests
+// on one, so the owner would go on showing the prompt of the item the pointer
+// left. Telling it a separator is selected lets it blank the message pane.
+class SeparatorSelection final : public QObject {
+public:
+    SeparatorSelection(HWND owner, HMENU menu, QMenu* qmenu)
+        : QObject(qmenu), m_owner(owner), m_menu(menu) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove) {
+            const auto* qmenu = static_cast<QMenu*>(watched);
+            const QAction* under =
+                qmenu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            if (under != nullptr && under->isSeparator()) {
+                SendMessageA(m_owner, WM_MENUSELECT, SelectParam(0, MF_SEPARATOR),
+                             reinterpret_cast<LPARAM>(m_menu));
+            }
+        }
+        return false;
+    }
+
+private:
+    HWND m_owner;
+    HMENU m_menu;
+};
+
 void FillPopup(QMenu& qmenu, MenuRecord& record, HWND owner) {
     record.shown = &qmenu;
     qmenu.setStyle(SharedMenuStyle());
+    qmenu.installEventFilter(new SeparatorSelection(owner, Handle(&record), &qmenu));
     for (std::size_t position = 0; position < record.items.size(); ++position) {
         MenuItem& item = record.items[position];
         if ((item.flags & MF_SEPARATOR) != 0) {
@@ -135,9 +163,13 @@ QMenuBar* BuildMenuBar(HMENU menu, HWND owner) {
         FillPopup(*popup, *item.popup, owner);
         const HMENU handle = Handle(item.popup.get());
         const auto index = static_cast<LPARAM>(position);
-        // The owner brings the items up to date as the popup opens, and puts
-        // its idle text back when it closes.
-        QObject::connect(popup, &QMenu::aboutToShow, [owner, handle, index] {
+        // As the popup opens its title is what is selected, which carries no
+        // prompt; the owner then brings the items up to date. It puts its
+        // idle text back when the popup closes.
+        QObject::connect(popup, &QMenu::aboutToShow, [owner, menu, handle, index] {
+            SendMessageA(owner, WM_MENUSELECT,
+                         SelectParam(static_cast<UINT>(index), MF_POPUP | MF_HILITE),
+                         reinterpret_cast<LPARAM>(menu));
             SendMessageA(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(handle), index);
         });
         QObject::connect(popup, &QMenu::aboutToHide, [owner] {

@@ -1,9 +1,13 @@
 // Update handlers set the state of menu items as their popup opens, and of
 // toolbar buttons and status panes in the first idle pass; items whose
 // command nobody handles are disabled. The message pane shows prompts while
-// a menu item or button is pointed at, and the idle text otherwise.
+// a menu item or button is pointed at, nothing while a popup's title or a
+// separator is, and the idle text otherwise.
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QToolButton>
 
 #include "platform/user/controls.h"
@@ -82,5 +86,40 @@ TEST_F(FrameworkTest, TheMessagePaneShowsPromptsAndOtherwiseTheIdleText) {
     EXPECT_EQ(normal->toolTip(), QStringLiteral("Normal Size"));
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(normal, &leave);
+    EXPECT_EQ(pane0(), "Vandrel 95: real-time sine wave distortion by KORVANTH");
+}
+
+TEST_F(FrameworkTest, TheMessagePaneIsBlankWhileAPopupTitleOrASeparatorIsHighlighted) {
+    auto* frame = static_cast<LoggingFrame*>(Frame());
+    DispatchPending();
+    const auto pane0 = [&] { return std::string(frame->m_wndStatusBar.GetPaneText(0)); };
+    auto* bar = vandrel::user::FindWindowRecord(frame->m_hWnd)->widget->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QAction* fileTitle = bar->actions()[0];
+    QMenu* file = fileTitle->menu();
+
+    bar->setActiveAction(fileTitle);
+    ASSERT_TRUE(file->isVisible());
+    EXPECT_EQ(pane0(), "") << "the title is highlighted";
+
+    const QList<QAction*> items = file->actions();
+    file->setActiveAction(items[5]);
+    EXPECT_EQ(pane0(), "Select the next bitmap");
+    ASSERT_TRUE(items[6]->isSeparator());
+    const QPoint onSeparator = file->actionGeometry(items[6]).center();
+    QMouseEvent move(QEvent::MouseMove, onSeparator, file->mapToGlobal(onSeparator), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(file, &move);
+    EXPECT_EQ(file->activeAction(), nullptr) << "nothing is highlighted";
+    EXPECT_EQ(pane0(), "") << "not the prompt of the item the pointer left";
+
+    // Sliding along the bar to the next popup highlights its title.
+    file->setActiveAction(items[7]);
+    EXPECT_EQ(pane0(), "Exit Vandrel 95");
+    bar->setActiveAction(bar->actions()[1]);
+    ASSERT_TRUE(bar->actions()[1]->menu()->isVisible());
+    EXPECT_EQ(pane0(), "");
+
+    bar->actions()[1]->menu()->hide();
     EXPECT_EQ(pane0(), "Vandrel 95: real-time sine wave distortion by KORVANTH");
 }
