@@ -1,6 +1,8 @@
 #include "platform/user/backing_surface.h"
 
 #include <QPaintEngine>
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace vandrel::user {
@@ -68,6 +70,52 @@ QImage* ScreenImageOf(QPainter& painter, QPoint& origin) {
         return nullptr;
     }
     return image;
+}
+
+// The screen image's pixels for `part` of the widget, when the painter may
+// write them there itself: inside the image and the window system's clip
+// (none when empty), both in device pixels. `origin` is where the widget's
+// top-left corner lies in it.
+QImage* WritableScreenPart(QPainter& painter, const QRect& part, QPoint& origin) {
+    QImage* screen = ScreenImageOf(painter, origin);
+    if (screen == nullptr) {
+        return nullptr;
+    }
+    const QRect target = part.translated(origin);
+    const QRegion clip = painter.paintEngine()->systemClip();
+    if (!screen->rect().contains(target) ||
+        (!clip.isEmpty() && !QRegion(target).subtracted(clip).isEmpty())) {
+        return nullptr;
+    }
+    return screen;
+}
+
+// Shows `part` of a window image. The graphics layer leaves each pixel's top
+// byte 0; Qt copies that byte as it stands into a screen image with an alpha
+// channel, and a Wayland compositor then shows those pixels as holes in the
+// window. So they are made opaque on the way: written into the screen's
+// image directly where the painter allows it, else drawn from an opaque copy.
+void DrawOpaque(QPainter& painter, const QImage& image, const QRect& part) {
+    QPoint origin;
+    QImage* screen = WritableScreenPart(painter, part, origin);
+    if (screen == nullptr) {
+        QImage opaque = image.copy(part);
+        for (int y = 0; y < opaque.height(); ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(opaque.scanLine(y));
+            std::transform(row, row + opaque.width(), row,
+                           [](std::uint32_t pixel) { return pixel | 0xFF000000u; });
+        }
+        painter.drawImage(part, opaque);
+        return;
+    }
+    for (int y = 0; y < part.height(); ++y) {
+        const auto* from =
+            reinterpret_cast<const std::uint32_t*>(image.constScanLine(part.y() + y)) + part.x();
+        auto* to = reinterpret_cast<std::uint32_t*>(screen->scanLine(origin.y() + part.y() + y)) +
+                   origin.x() + part.x();
+        std::transform(from, from + part.width(), to,
+                       [](std::uint32_t pixel) { return pixel | 0xFF000000u; });
+    }
 }
 
 }  // namespace
@@ -144,29 +192,22 @@ void BackingSurface::Paint(QPainter& painter, const QRect& area) {
     if (m_pending != nullptr && PaintPendingDirectly(painter, area)) {
         const QRegion rest = QRegion(area).subtracted(ToQRect(m_pending->Area()));
         for (const QRect& part : rest) {
-            painter.drawImage(part, m_image, part);
+            DrawOpaque(painter, m_image, part);
         }
         return;
     }
-    painter.drawImage(area, Image(), area);
+    DrawOpaque(painter, Image(), area);
 }
 
 bool BackingSurface::PaintPendingDirectly(QPainter& painter, const QRect& area) {
     const QRect pending = ToQRect(m_pending->Area());
     QPoint origin;
-    QImage* screen = area.contains(pending) ? ScreenImageOf(painter, origin) : nullptr;
+    QImage* screen =
+        area.contains(pending) ? WritableScreenPart(painter, pending, origin) : nullptr;
     if (screen == nullptr) {
         return false;
     }
-    // Only where the painter may draw: inside the screen image and the
-    // window system's clip (none when empty), both in device pixels.
-    const QRect target = pending.translated(origin);
-    const QRegion clip = painter.paintEngine()->systemClip();
-    if (!screen->rect().contains(target) ||
-        (!clip.isEmpty() && !QRegion(target).subtracted(clip).isEmpty())) {
-        return false;
-    }
-    m_pending->DrawAt(XrgbBufferOf(*screen), target.x(), target.y(),
+    m_pending->DrawAt(XrgbBufferOf(*screen), origin.x() + pending.x(), origin.y() + pending.y(),
                       gdi::SurfaceDrawing::TopByte::kOpaque);
     return true;
 }
