@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -77,9 +78,13 @@ TEST(BmpHeaderTest, OnlyTheClassicHeaderWithPositiveHeight) {
     EXPECT_FALSE(IsReadableBmpHeader(PlainHeader(256, -256)));
     EXPECT_FALSE(IsReadableBmpHeader(PlainHeader(-1, 256)));
     const BYTE good[kBmpFileHeaderBytes] = {'B', 'M'};
-    const BYTE bad[kBmpFileHeaderBytes] = {'P', 'K'};
     EXPECT_TRUE(IsBmpFileHeader(good));
-    EXPECT_FALSE(IsBmpFileHeader(bad));
+    // Each byte of the signature counts on its own.
+    for (const auto& bad : {std::to_array<BYTE>({'P', 'K'}), std::to_array<BYTE>({'B', 'A'}),
+                            std::to_array<BYTE>({'X', 'M'}), std::to_array<BYTE>({'M', 'B'})}) {
+        BYTE fileHeader[kBmpFileHeaderBytes] = {bad[0], bad[1]};
+        EXPECT_FALSE(IsBmpFileHeader(fileHeader)) << bad[0] << bad[1];
+    }
 }
 
 void Put16(BYTE* p, int value) {
@@ -113,6 +118,13 @@ TEST(PcxHeaderTest, SizesFromTheBoundsAndRefusalsOfBadOnes) {
     EXPECT_FALSE(ReadPcxHeader(header)) << "maximum below minimum";
     MakePcxHeader(header, 0, 0, 15, 15, 8);
     EXPECT_FALSE(ReadPcxHeader(header)) << "lines shorter than the width";
+    MakePcxHeader(header, 0, 0, 15, 15, 15);
+    EXPECT_FALSE(ReadPcxHeader(header)) << "lines one byte short of the width";
+    MakePcxHeader(header, 3, 0, 19, 15, 17);
+    ASSERT_TRUE(ReadPcxHeader(header)) << "lines exactly as wide as an odd width";
+    EXPECT_EQ(ReadPcxHeader(header)->width, 17);
+    MakePcxHeader(header, 3, 0, 19, 15, 16);
+    EXPECT_FALSE(ReadPcxHeader(header)) << "odd width, lines one byte short";
     MakePcxHeader(header, -20000, 0, 20000, 0, 40002);
     EXPECT_FALSE(ReadPcxHeader(header)) << "wider than any picture we show";
     MakePcxHeader(header, 0, 0, 15, 15, 16);
