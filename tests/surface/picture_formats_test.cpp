@@ -26,8 +26,8 @@ std::vector<BYTE> PackedDibBytes(const BITMAPINFOHEADER& header, std::size_t pix
     return bytes;
 }
 
-TEST(PackedDibTest, AcceptsTheProgramsOwnForm) {
-    for (const DWORD clrUsed : {0u, 256u}) {
+TEST(PackedDibTest, AcceptsTheProgramsOwnFormWhateverColourCountItClaims) {
+    for (const DWORD clrUsed : {0u, 256u, 16u, 1u, 257u, 0xFFFFFFFFu}) {
         BITMAPINFOHEADER header = PlainHeader(256, 256);
         header.biClrUsed = clrUsed;
         const auto bytes = PackedDibBytes(header, 65536);
@@ -49,13 +49,15 @@ TEST(PackedDibTest, RefusesWhatIsNotAPlain8BitPictureOrIsShort) {
         {"four bits", [](BITMAPINFOHEADER& h) { h.biBitCount = 4; }, 0},
         {"compressed", [](BITMAPINFOHEADER& h) { h.biCompression = 1; }, 0},
         {"two planes", [](BITMAPINFOHEADER& h) { h.biPlanes = 2; }, 0},
-        {"sixteen colours", [](BITMAPINFOHEADER& h) { h.biClrUsed = 16; }, 0},
         {"top-down rows", [](BITMAPINFOHEADER& h) { h.biHeight = -16; }, 0},
         {"no width", [](BITMAPINFOHEADER& h) { h.biWidth = 0; }, 0},
         {"too wide", [](BITMAPINFOHEADER& h) { h.biWidth = 16385; }, 0},
         {"header size below 40", [](BITMAPINFOHEADER& h) { h.biSize = 12; }, 0},
         {"header size past the end", [](BITMAPINFOHEADER& h) { h.biSize = 100000; }, 0},
         {"one pixel row short", [](BITMAPINFOHEADER&) {}, 1},
+        // Laid out as a sixteen-colour picture would be: the 256 colours read
+        // regardless would run past the end.
+        {"sixteen colours stored", [](BITMAPINFOHEADER& h) { h.biClrUsed = 16; }, 240 * 4},
     };
     for (const Case& c : cases) {
         BITMAPINFOHEADER header = PlainHeader(16, 16);
