@@ -150,6 +150,46 @@ TEST_F(WinGBindingTest, OneSurfaceAtATimeIsSelectedAndDestroyDeselects) {
     EXPECT_FALSE(second.IsSelected());
 }
 
+TEST_F(WinGBindingTest, AFailedSelectionMarksNoSurfaceAndThrowsNothing) {
+    StartWinG();
+    CPalId pal;
+    pal.Create(FALSE);
+    ProbedDib first;
+    ProbedDib second;
+    first.Create(16, 16, &pal);
+    second.Create(16, 16, &pal);
+    const HBITMAP initial = vandrel::gdi::SelectedBitmap(CDibG::s_hWinGDC);
+    // A bitmap lends its pixels to one memory context at a time, so while
+    // another holds it, the shared context cannot take it.
+    const HDC elsewhere = CreateCompatibleDC(nullptr);
+    const HBITMAP elsewhereInitial = SelectObject(elsewhere, second.Bitmap());
+    ASSERT_NE(elsewhereInitial, nullptr);
+
+    // Failing first: the context's own bitmap is still to be learnt.
+    EXPECT_EQ(second.SelectIntoWinGDC(), nullptr);
+    EXPECT_FALSE(second.IsSelected());
+    EXPECT_EQ(CDibG::s_pSelected, nullptr);
+    EXPECT_EQ(CDibG::s_hOldBitmap, nullptr);
+    EXPECT_EQ(first.SelectIntoWinGDC(), initial);
+    EXPECT_EQ(CDibG::s_hOldBitmap, initial);
+
+    // Failing after another surface: that one is no longer marked either.
+    EXPECT_EQ(second.SelectIntoWinGDC(), nullptr);
+    EXPECT_FALSE(first.IsSelected());
+    EXPECT_FALSE(second.IsSelected());
+    EXPECT_EQ(CDibG::s_pSelected, nullptr);
+    EXPECT_EQ(CDibG::s_hOldBitmap, initial);
+
+    // Once free again, the surface is taken as usual.
+    SelectObject(elsewhere, elsewhereInitial);
+    DeleteDC(elsewhere);
+    EXPECT_EQ(second.SelectIntoWinGDC(), first.Bitmap());
+    EXPECT_TRUE(second.IsSelected());
+    EXPECT_EQ(CDibG::s_pSelected, &second);
+    second.Destroy();
+    EXPECT_EQ(vandrel::gdi::SelectedBitmap(CDibG::s_hWinGDC), initial);
+}
+
 TEST_F(WinGBindingTest, EveryPaletteCanBeDeletedOnceItsSurfaceIsGone) {
     // A palette still selected into a context cannot be deleted; the shared
     // context outlives every surface, and the view deletes the palette of
