@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <string>
 
 #include "platform/gdi/dib_access.h"
 #include "tests/surface/surface_fixture.h"
@@ -45,6 +46,84 @@ TEST_F(WinGBindingTest, MissingOrIncompleteComponentLeavesGdiModeAndTheMessage) 
         EXPECT_EQ(CDibG::s_hWinGLib, nullptr) << folder;
         EXPECT_EQ(CDibG::s_hWinGDC, nullptr) << folder;
         EXPECT_EQ(ProfileMessage(), kProfileMessage) << folder;
+    }
+}
+
+// The component's recommendation, or its failure, as the scripted build of
+// it gives them; the variable is gone again when the test ends.
+class ScriptedComponentTest : public WinGBindingTest {
+protected:
+    void SetUp() override {
+        WinGBindingTest::SetUp();
+        vandrel::hooks::SetLibraryFolder(VANDREL_WING_SCRIPTED_DIR);
+    }
+    void TearDown() override {
+        unsetenv("VANDREL_TEST_WING_SCRIPT");
+        WinGBindingTest::TearDown();
+    }
+    static void Script(const char* script) { setenv("VANDREL_TEST_WING_SCRIPT", script, 1); }
+};
+
+TEST_F(ScriptedComponentTest, RowOrderFollowsARecommendationOfMinusOneOnlyWhenNoneIsForced) {
+    struct Case {
+        const char* recommendedHeight;
+        int forced;
+        int orientation;
+    };
+    for (const Case c : {Case{"-1", 0, 2}, Case{"1", 0, 1}, Case{"-2", 0, 1}, Case{"0", 0, 1},
+                         Case{"1", 2, 2}, Case{"-1", 1, 1}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "height " << c.recommendedHeight << " forced " << c.forced);
+        ResetWinGBinding();
+        Script(c.recommendedHeight);
+        CDibG::InitWinG(kProfileMessage, FALSE, c.forced);
+        EXPECT_TRUE(CDibG::s_bWinG);
+        EXPECT_EQ(CDibG::s_nOrientation, c.orientation);
+    }
+
+    // A bottom-up WinG surface: its bitmap's rows lie the way the header says.
+    CPalId pal;
+    pal.Create(FALSE);
+    ProbedDib dib;
+    dib.Create(8, 4, &pal);
+    EXPECT_EQ(dib.HeaderHeight(), 4);
+    ASSERT_NE(dib.Bitmap(), nullptr);
+    dib.SetPixel(0, 0, 7);
+    EXPECT_EQ(dib.GetBits()[3 * 8], 7) << "the top row is last in memory";
+    dib.Destroy();
+}
+
+TEST_F(ScriptedComponentTest, AComponentThatCannotStartLeavesGdiModeUntilExit) {
+    for (const char* script : {"no context", "no format"}) {
+        SCOPED_TRACE(script);
+        ResetWinGBinding();
+        Script(script);
+        CDibG::InitWinG(kProfileMessage, FALSE, 2);
+        EXPECT_FALSE(CDibG::s_bWinG);
+        EXPECT_EQ(CDibG::s_nOrientation, CDibG::kBottomUp);
+        EXPECT_TRUE(CDibG::s_bWinGLoaded) << "the component itself was complete";
+        EXPECT_NE(CDibG::s_hWinGLib, nullptr) << "kept loaded until the binding ends";
+        EXPECT_EQ(ProfileMessage(), "");
+        const HDC context = CDibG::s_hWinGDC;
+        EXPECT_EQ(context != nullptr, std::string(script) == "no format")
+            << "a context that was made stays open";
+
+        // Surfaces are plain GDI ones.
+        CPalId pal;
+        pal.Create(FALSE);
+        ProbedDib dib;
+        dib.Create(8, 8, &pal);
+        EXPECT_TRUE(dib.IsValid());
+        EXPECT_EQ(dib.Bitmap(), nullptr);
+        EXPECT_EQ(dib.SelectIntoWinGDC(), nullptr);
+        dib.Destroy();
+
+        CDibG::ExitWinG();
+        EXPECT_EQ(CDibG::s_hWinGLib, nullptr);
+        EXPECT_EQ(CDibG::s_hWinGDC, nullptr);
+        if (context != nullptr) {
+            EXPECT_FALSE(DeleteDC(context)) << "already deleted";
+        }
     }
 }
 
