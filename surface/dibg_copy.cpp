@@ -117,18 +117,20 @@ void CDibG::Copy(const CDibG* source, BOOL copyColorTable) {
     if (source == this) {
         return;
     }
-    // Checked before anything is created, so an empty source never leaves
-    // this surface created at a size it never had.
-    if (!source->IsValid()) {
-        ThrowMemoryError();
-    }
     if (!IsCreated()) {
+        // Refused before anything is created, so an empty source never leaves
+        // this surface created at a size it never had.
+        if (!source->IsValid()) {
+            ThrowMemoryError();
+        }
         CreateSurface(source->GetWidth(), source->GetHeight(), source->GetPalette());
     }
+    // A source of another size is no copy to make, empty or not: callers
+    // rely on that staying silent.
     if (source->GetSize() != GetSize()) {
         return;
     }
-    if (!IsValid()) {
+    if (!IsValid() || !source->IsValid()) {
         ThrowMemoryError();
     }
     // Both surfaces share the process-wide row order, so memory order is

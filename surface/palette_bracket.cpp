@@ -15,7 +15,9 @@ void RealizeInWinGContext(HPALETTE palette) {
 }
 
 PaletteBracket::PaletteBracket(CPalId* pal) : m_hDesktopDC(GetDC(GetDesktopWindow())) {
-    if (!CDibG::s_bWinG || m_hDesktopDC == nullptr) {
+    // Without a palette there is nothing to realise; the work refuses it
+    // itself where it needs one.
+    if (!CDibG::s_bWinG || m_hDesktopDC == nullptr || pal == nullptr) {
         return;
     }
     const HPALETTE palette = *pal;

@@ -10,11 +10,12 @@ bool IsSaneSide(LONG side) {
     return side > 0 && side <= kLargestSide;
 }
 
-// The parts of an information header that every reader insists on.
+// The parts of an information header that every reader insists on. The
+// colour count is not among them: a resource always carries 256 colours,
+// whatever its header says it uses.
 bool IsPlain8BitHeader(const BITMAPINFOHEADER& header) {
     return header.biPlanes == 1 && header.biBitCount == 8 && header.biCompression == BI_RGB &&
-           (header.biClrUsed == 0 || header.biClrUsed == 256) && IsSaneSide(header.biWidth) &&
-           IsSaneSide(header.biHeight);
+           IsSaneSide(header.biWidth) && IsSaneSide(header.biHeight);
 }
 
 int Read16(const BYTE* p) {
@@ -48,7 +49,10 @@ std::optional<PackedDib> ReadPackedDib(const BYTE* data, std::size_t size) {
 bool IsReadableBmpHeader(const BITMAPINFOHEADER& header) {
     // The colours and rows are read straight after a 40-byte header, so a
     // longer header would put them in the wrong place.
-    return header.biSize == sizeof(BITMAPINFOHEADER) && IsPlain8BitHeader(header);
+    // A file that uses fewer colours stores fewer, and its rows would be read
+    // from the middle of its colour table.
+    return header.biSize == sizeof(BITMAPINFOHEADER) && IsPlain8BitHeader(header) &&
+           (header.biClrUsed == 0 || header.biClrUsed == 256);
 }
 
 bool IsBmpFileHeader(const BYTE (&fileHeader)[kBmpFileHeaderBytes]) {

@@ -35,7 +35,8 @@ struct PackedDib {
 };
 
 // Nothing when the block is not an uncompressed, bottom-up, 8-bit picture
-// with a full colour table and all its rows.
+// with a full colour table and all its rows. The 256 colours are read
+// whatever biClrUsed says, as long as they are there.
 std::optional<PackedDib> ReadPackedDib(const BYTE* data, std::size_t size);
 
 // True when a BMP file's information header describes a picture the surface

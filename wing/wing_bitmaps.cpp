@@ -7,10 +7,13 @@
 #include "platform/gdi/gdi.h"
 #include "wing/wing_api.h"
 
+#ifndef VANDREL_WING_OMIT_WinGCreateDC
 HDC WinGCreateDC() {
     return CreateCompatibleDC(nullptr);
 }
+#endif
 
+#ifndef VANDREL_WING_OMIT_WinGRecommendDIBFormat
 BOOL WinGRecommendDIBFormat(BITMAPINFO* info) {
     if (info == nullptr) {
         return FALSE;
@@ -26,6 +29,7 @@ BOOL WinGRecommendDIBFormat(BITMAPINFO* info) {
     info->bmiHeader.biCompression = BI_RGB;
     return TRUE;
 }
+#endif
 
 HBITMAP WinGCreateBitmap(HDC dc, const BITMAPINFO* info, void** bits) {
     return CreateDIBSection(dc, info, DIB_RGB_COLORS, bits, nullptr, 0);

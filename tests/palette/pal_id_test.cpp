@@ -115,15 +115,32 @@ TEST_F(PalIdTest, IdentityBuildClearsTheFreeSlotsFirst) {
     LOGPALETTE logPalette{0x300, 1, {{9, 9, 9, 0}}};
     HPALETTE other = CreatePalette(&logPalette);
     HPALETTE previous = SelectPalette(screen, other, FALSE);
-    RealizePalette(screen);
-    ASSERT_EQ(SystemPalette()[10].peRed, 9);
+    for (int layout = 0; layout < 3; ++layout) {
+        SCOPED_TRACE(::testing::Message() << "layout " << layout);
+        RealizePalette(screen);
+        ASSERT_EQ(SystemPalette()[10].peRed, 9) << "another palette holds a free slot";
+        hooks::ClearRecordedGdiCalls();
+        hooks::RecordGdiCalls(true);
+        CPalId palette;
+        BuildRamp(palette, layout, TRUE);
+        hooks::RecordGdiCalls(false);
 
-    CPalId::ClearSystemPalette();
-    const std::vector<PALETTEENTRY> system = SystemPalette();
-    for (int slot = 10; slot < 246; ++slot) {
-        ASSERT_TRUE(SameColor(system[static_cast<std::size_t>(slot)], {0, 0, 0, 0})) << slot;
+        // The build realises nothing of its own, so black free slots can only
+        // come from the clearing, and it happens before the merge reads the
+        // static colours through its display context.
+        const std::vector<PALETTEENTRY> system = SystemPalette();
+        for (int slot = 10; slot < 246; ++slot) {
+            ASSERT_TRUE(SameColor(system[static_cast<std::size_t>(slot)], {0, 0, 0, 0})) << slot;
+        }
+        EXPECT_EQ(system[255].peRed, 255) << "static colours stay";
+        std::vector<std::string> order;
+        for (const hooks::GdiCall& call : hooks::RecordedGdiCalls()) {
+            if (call.name == "RealizePalette" || call.name == "CreateDCA") {
+                order.push_back(call.name);
+            }
+        }
+        EXPECT_EQ(order, (std::vector<std::string>{"RealizePalette", "CreateDCA"}));
     }
-    EXPECT_EQ(system[255].peRed, 255);  // static colours stay
     SelectPalette(screen, previous, FALSE);
     DeleteObject(other);
     ReleaseDC(nullptr, screen);

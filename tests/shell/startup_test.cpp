@@ -1,6 +1,10 @@
 // Start-up: one document in a maximized main frame with its bars, the loop
 // switched to driving frames; a start-up whose frame cannot be made tells the
 // user and fails instead of looping with no window.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "platform/afx/win_app.h"
 #include "platform/kernel/process.h"
 #include "platform/user/controls.h"
@@ -61,14 +65,40 @@ TEST_F(ShellTest, AFrameThatCannotBeMadeEndsTheStartUpWithAFailure) {
     EXPECT_EQ(m_boxes[0].caption, "Vandrel 95");
 }
 
+namespace {
+
+// Whether this process may lower its nice value as far as the high class
+// takes it, asked of the host itself in a child: the answer then covers root,
+// CAP_SYS_NICE and RLIMIT_NICE alike and leaves the test's own priority alone.
+bool MayLowerNiceBy(int steps) {
+    const int current = getpriority(PRIO_PROCESS, 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(setpriority(PRIO_PROCESS, 0, current - steps) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
 TEST_F(ShellTest, TheProcessRunsAtHighPriorityWherePermittedUntilTheApplicationGoes) {
+    const int before = getpriority(PRIO_PROCESS, 0);
+    const bool permitted = MayLowerNiceBy(10);
     {
         LoopRecordingApp app;
         app.InitApplication();
         app.InitInstance();
-        const DWORD during = GetPriorityClass(GetCurrentProcess());
-        EXPECT_TRUE(during == HIGH_PRIORITY_CLASS || during == NORMAL_PRIORITY_CLASS);
+        if (permitted) {
+            EXPECT_EQ(GetPriorityClass(GetCurrentProcess()), HIGH_PRIORITY_CLASS);
+            EXPECT_LT(getpriority(PRIO_PROCESS, 0), before) << "the host runs it sooner";
+        } else {
+            EXPECT_EQ(GetPriorityClass(GetCurrentProcess()), NORMAL_PRIORITY_CLASS);
+            EXPECT_EQ(getpriority(PRIO_PROCESS, 0), before) << "a refusal changes nothing";
+        }
         app.m_pMainWnd->DestroyWindow();
     }
     EXPECT_EQ(GetPriorityClass(GetCurrentProcess()), NORMAL_PRIORITY_CLASS);
+    EXPECT_EQ(getpriority(PRIO_PROCESS, 0), before);
 }

@@ -86,6 +86,40 @@ TEST_P(DibCopyTest, OverlappingCopyWithinOneSurfaceReadsBeforeWriting) {
     EXPECT_EQ(Pixels(dib), Pixels(expected));
 }
 
+TEST_P(DibCopyTest, OverlappingTransparentCopyWithinOneSurfaceReadsBeforeWriting) {
+    OrientationGuard order(GetParam());
+    // Every third pixel is the transparent index, so both the skipped and the
+    // copied pixels of the source are ones the copy itself may overwrite.
+    const auto pattern = [](CDibG& dib) {
+        for (int y = 0; y < dib.GetHeight(); ++y) {
+            for (int x = 0; x < dib.GetWidth(); ++x) {
+                dib.SetPixel(x, y, static_cast<BYTE>((x + y) % 3 == 0 ? 0 : 16 * y + x + 1));
+            }
+        }
+    };
+    struct Move {
+        CPoint from;
+        CPoint to;
+    };
+    for (const Move& move : {Move{{0, 0}, {2, 1}}, Move{{2, 1}, {0, 0}}, Move{{1, 0}, {0, 1}}}) {
+        SCOPED_TRACE(::testing::Message() << move.from.x << "," << move.from.y << " to "
+                                          << move.to.x << "," << move.to.y);
+        SizedDib original;
+        original.Allocate(8, 8);
+        pattern(original);
+        SizedDib expected;
+        expected.Allocate(8, 8);
+        pattern(expected);
+        expected.CopyRectTransparent(&original, move.from, move.to, CSize(5, 6));
+
+        SizedDib dib;
+        dib.Allocate(8, 8);
+        pattern(dib);
+        dib.CopyRectTransparent(&dib, move.from, move.to, CSize(5, 6));
+        EXPECT_EQ(Pixels(dib), Pixels(expected));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothRowOrders, DibCopyTest,
                          ::testing::Values(CDibG::kBottomUp, CDibG::kTopDown));
 
@@ -143,6 +177,12 @@ TEST_F(ColourSearchTest, ExactMatchesComeFirstAndFillUsesTheNearest) {
     Put(200, 10, 20, 30);
     const RGBQUAD colour{30, 20, 10, 99};  // the fourth byte is ignored
     EXPECT_EQ(dib.GetColorIndex(&colour), 30);
+    Put(0, 10, 20, 30);
+    EXPECT_EQ(dib.GetColorIndex(&colour), 30) << "entry 0 is never a match";
+    Put(30, 200, 200, 200);
+    Put(200, 11, 20, 30);
+    EXPECT_EQ(dib.GetColorIndex(&colour), 200) << "only entry 0 matches: the nearest other";
+    Put(30, 10, 20, 30);
 
     dib.Allocate(4, 2);
     const RGBQUAD nearly{31, 20, 10, 0};

@@ -187,7 +187,25 @@ TEST_F(LoadTest, MissingResourceAndImpossibleSizesAreRefused) {
         EXPECT_THROW(dib.Create(size, &pal), CResourceException) << size.cx << "x" << size.cy;
         EXPECT_FALSE(dib.IsCreated());
     }
-    EXPECT_THROW(dib.Create(4, 4, nullptr), CResourceException);
+}
+
+TEST_F(LoadTest, AMissingPaletteIsRefusedAndLeavesACreatedSurfaceAlone) {
+    for (const Mode mode : {Mode::GdiBottomUp, Mode::WinGTopDown}) {
+        SCOPED_TRACE(mode == Mode::GdiBottomUp ? "GDI" : "WinG");
+        Start(mode);
+        ProbedDib dib;
+        EXPECT_THROW(dib.Create(4, 4, nullptr), CResourceException);
+        EXPECT_FALSE(dib.IsCreated());
+
+        CPalId pal;
+        pal.Create(FALSE);
+        dib.Create(4, 4, &pal);
+        dib.FillIndex(3);
+        dib.Create(8, 8, nullptr);
+        EXPECT_EQ(dib.GetSize(), CSize(4, 4));
+        EXPECT_EQ(dib.GetPalette(), &pal);
+        EXPECT_EQ(Pixels(dib), std::vector<BYTE>(16, 3));
+    }
 }
 
 // A creation that runs out of memory half-way gives back what it got.

@@ -65,6 +65,17 @@ TEST_F(WholeCopyTest, MismatchedSelfAndEmptySourcesCopyNothing) {
     ProbedDib target;
     EXPECT_THROW(target.Copy(&empty, TRUE), CMemoryException);
     EXPECT_FALSE(target.IsCreated());
+
+    // An emptied source keeps its size: only one of this surface's size is
+    // an error, any other is as silent as a live one.
+    small.Destroy();
+    large.Copy(&small, TRUE);
+    EXPECT_EQ(Pixels(large), std::vector<BYTE>(64, 2));
+    ProbedDib emptied;
+    emptied.Create(8, 8, &pal);
+    emptied.Destroy();
+    EXPECT_THROW(large.Copy(&emptied, TRUE), CMemoryException);
+    EXPECT_EQ(Pixels(large), std::vector<BYTE>(64, 2));
 }
 
 TEST_F(WholeCopyTest, AssignmentCopiesBetweenSurfacesOfOneSize) {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <string>
 
 #include "platform/gdi/dib_access.h"
 #include "tests/surface/surface_fixture.h"
@@ -45,6 +46,84 @@ TEST_F(WinGBindingTest, MissingOrIncompleteComponentLeavesGdiModeAndTheMessage) 
         EXPECT_EQ(CDibG::s_hWinGLib, nullptr) << folder;
         EXPECT_EQ(CDibG::s_hWinGDC, nullptr) << folder;
         EXPECT_EQ(ProfileMessage(), kProfileMessage) << folder;
+    }
+}
+
+// The component's recommendation, or its failure, as the scripted build of
+// it gives them; the variable is gone again when the test ends.
+class ScriptedComponentTest : public WinGBindingTest {
+protected:
+    void SetUp() override {
+        WinGBindingTest::SetUp();
+        vandrel::hooks::SetLibraryFolder(VANDREL_WING_SCRIPTED_DIR);
+    }
+    void TearDown() override {
+        unsetenv("VANDREL_TEST_WING_SCRIPT");
+        WinGBindingTest::TearDown();
+    }
+    static void Script(const char* script) { setenv("VANDREL_TEST_WING_SCRIPT", script, 1); }
+};
+
+TEST_F(ScriptedComponentTest, RowOrderFollowsARecommendationOfMinusOneOnlyWhenNoneIsForced) {
+    struct Case {
+        const char* recommendedHeight;
+        int forced;
+        int orientation;
+    };
+    for (const Case c : {Case{"-1", 0, 2}, Case{"1", 0, 1}, Case{"-2", 0, 1}, Case{"0", 0, 1},
+                         Case{"1", 2, 2}, Case{"-1", 1, 1}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "height " << c.recommendedHeight << " forced " << c.forced);
+        ResetWinGBinding();
+        Script(c.recommendedHeight);
+        CDibG::InitWinG(kProfileMessage, FALSE, c.forced);
+        EXPECT_TRUE(CDibG::s_bWinG);
+        EXPECT_EQ(CDibG::s_nOrientation, c.orientation);
+    }
+
+    // A bottom-up WinG surface: its bitmap's rows lie the way the header says.
+    CPalId pal;
+    pal.Create(FALSE);
+    ProbedDib dib;
+    dib.Create(8, 4, &pal);
+    EXPECT_EQ(dib.HeaderHeight(), 4);
+    ASSERT_NE(dib.Bitmap(), nullptr);
+    dib.SetPixel(0, 0, 7);
+    EXPECT_EQ(dib.GetBits()[3 * 8], 7) << "the top row is last in memory";
+    dib.Destroy();
+}
+
+TEST_F(ScriptedComponentTest, AComponentThatCannotStartLeavesGdiModeUntilExit) {
+    for (const char* script : {"no context", "no format"}) {
+        SCOPED_TRACE(script);
+        ResetWinGBinding();
+        Script(script);
+        CDibG::InitWinG(kProfileMessage, FALSE, 2);
+        EXPECT_FALSE(CDibG::s_bWinG);
+        EXPECT_EQ(CDibG::s_nOrientation, CDibG::kBottomUp);
+        EXPECT_TRUE(CDibG::s_bWinGLoaded) << "the component itself was complete";
+        EXPECT_NE(CDibG::s_hWinGLib, nullptr) << "kept loaded until the binding ends";
+        EXPECT_EQ(ProfileMessage(), "");
+        const HDC context = CDibG::s_hWinGDC;
+        EXPECT_EQ(context != nullptr, std::string(script) == "no format")
+            << "a context that was made stays open";
+
+        // Surfaces are plain GDI ones.
+        CPalId pal;
+        pal.Create(FALSE);
+        ProbedDib dib;
+        dib.Create(8, 8, &pal);
+        EXPECT_TRUE(dib.IsValid());
+        EXPECT_EQ(dib.Bitmap(), nullptr);
+        EXPECT_EQ(dib.SelectIntoWinGDC(), nullptr);
+        dib.Destroy();
+
+        CDibG::ExitWinG();
+        EXPECT_EQ(CDibG::s_hWinGLib, nullptr);
+        EXPECT_EQ(CDibG::s_hWinGDC, nullptr);
+        if (context != nullptr) {
+            EXPECT_FALSE(DeleteDC(context)) << "already deleted";
+        }
     }
 }
 
@@ -148,6 +227,46 @@ TEST_F(WinGBindingTest, OneSurfaceAtATimeIsSelectedAndDestroyDeselects) {
     EXPECT_EQ(vandrel::gdi::SelectedBitmap(CDibG::s_hWinGDC), initial);
     EXPECT_EQ(CDibG::s_pSelected, nullptr);
     EXPECT_FALSE(second.IsSelected());
+}
+
+TEST_F(WinGBindingTest, AFailedSelectionMarksNoSurfaceAndThrowsNothing) {
+    StartWinG();
+    CPalId pal;
+    pal.Create(FALSE);
+    ProbedDib first;
+    ProbedDib second;
+    first.Create(16, 16, &pal);
+    second.Create(16, 16, &pal);
+    const HBITMAP initial = vandrel::gdi::SelectedBitmap(CDibG::s_hWinGDC);
+    // A bitmap lends its pixels to one memory context at a time, so while
+    // another holds it, the shared context cannot take it.
+    const HDC elsewhere = CreateCompatibleDC(nullptr);
+    const HBITMAP elsewhereInitial = SelectObject(elsewhere, second.Bitmap());
+    ASSERT_NE(elsewhereInitial, nullptr);
+
+    // Failing first: the context's own bitmap is still to be learnt.
+    EXPECT_EQ(second.SelectIntoWinGDC(), nullptr);
+    EXPECT_FALSE(second.IsSelected());
+    EXPECT_EQ(CDibG::s_pSelected, nullptr);
+    EXPECT_EQ(CDibG::s_hOldBitmap, nullptr);
+    EXPECT_EQ(first.SelectIntoWinGDC(), initial);
+    EXPECT_EQ(CDibG::s_hOldBitmap, initial);
+
+    // Failing after another surface: that one is no longer marked either.
+    EXPECT_EQ(second.SelectIntoWinGDC(), nullptr);
+    EXPECT_FALSE(first.IsSelected());
+    EXPECT_FALSE(second.IsSelected());
+    EXPECT_EQ(CDibG::s_pSelected, nullptr);
+    EXPECT_EQ(CDibG::s_hOldBitmap, initial);
+
+    // Once free again, the surface is taken as usual.
+    SelectObject(elsewhere, elsewhereInitial);
+    DeleteDC(elsewhere);
+    EXPECT_EQ(second.SelectIntoWinGDC(), first.Bitmap());
+    EXPECT_TRUE(second.IsSelected());
+    EXPECT_EQ(CDibG::s_pSelected, &second);
+    second.Destroy();
+    EXPECT_EQ(vandrel::gdi::SelectedBitmap(CDibG::s_hWinGDC), initial);
 }
 
 TEST_F(WinGBindingTest, EveryPaletteCanBeDeletedOnceItsSurfaceIsGone) {

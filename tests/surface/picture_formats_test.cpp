@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -25,8 +26,8 @@ std::vector<BYTE> PackedDibBytes(const BITMAPINFOHEADER& header, std::size_t pix
     return bytes;
 }
 
-TEST(PackedDibTest, AcceptsTheProgramsOwnForm) {
-    for (const DWORD clrUsed : {0u, 256u}) {
+TEST(PackedDibTest, AcceptsTheProgramsOwnFormWhateverColourCountItClaims) {
+    for (const DWORD clrUsed : {0u, 256u, 16u, 1u, 257u, 0xFFFFFFFFu}) {
         BITMAPINFOHEADER header = PlainHeader(256, 256);
         header.biClrUsed = clrUsed;
         const auto bytes = PackedDibBytes(header, 65536);
@@ -48,13 +49,15 @@ TEST(PackedDibTest, RefusesWhatIsNotAPlain8BitPictureOrIsShort) {
         {"four bits", [](BITMAPINFOHEADER& h) { h.biBitCount = 4; }, 0},
         {"compressed", [](BITMAPINFOHEADER& h) { h.biCompression = 1; }, 0},
         {"two planes", [](BITMAPINFOHEADER& h) { h.biPlanes = 2; }, 0},
-        {"sixteen colours", [](BITMAPINFOHEADER& h) { h.biClrUsed = 16; }, 0},
         {"top-down rows", [](BITMAPINFOHEADER& h) { h.biHeight = -16; }, 0},
         {"no width", [](BITMAPINFOHEADER& h) { h.biWidth = 0; }, 0},
         {"too wide", [](BITMAPINFOHEADER& h) { h.biWidth = 16385; }, 0},
         {"header size below 40", [](BITMAPINFOHEADER& h) { h.biSize = 12; }, 0},
         {"header size past the end", [](BITMAPINFOHEADER& h) { h.biSize = 100000; }, 0},
         {"one pixel row short", [](BITMAPINFOHEADER&) {}, 1},
+        // Laid out as a sixteen-colour picture would be: the 256 colours read
+        // regardless would run past the end.
+        {"sixteen colours stored", [](BITMAPINFOHEADER& h) { h.biClrUsed = 16; }, 240 * 4},
     };
     for (const Case& c : cases) {
         BITMAPINFOHEADER header = PlainHeader(16, 16);
@@ -77,9 +80,13 @@ TEST(BmpHeaderTest, OnlyTheClassicHeaderWithPositiveHeight) {
     EXPECT_FALSE(IsReadableBmpHeader(PlainHeader(256, -256)));
     EXPECT_FALSE(IsReadableBmpHeader(PlainHeader(-1, 256)));
     const BYTE good[kBmpFileHeaderBytes] = {'B', 'M'};
-    const BYTE bad[kBmpFileHeaderBytes] = {'P', 'K'};
     EXPECT_TRUE(IsBmpFileHeader(good));
-    EXPECT_FALSE(IsBmpFileHeader(bad));
+    // Each byte of the signature counts on its own.
+    for (const auto& bad : {std::to_array<BYTE>({'P', 'K'}), std::to_array<BYTE>({'B', 'A'}),
+                            std::to_array<BYTE>({'X', 'M'}), std::to_array<BYTE>({'M', 'B'})}) {
+        BYTE fileHeader[kBmpFileHeaderBytes] = {bad[0], bad[1]};
+        EXPECT_FALSE(IsBmpFileHeader(fileHeader)) << bad[0] << bad[1];
+    }
 }
 
 void Put16(BYTE* p, int value) {
@@ -113,6 +120,13 @@ TEST(PcxHeaderTest, SizesFromTheBoundsAndRefusalsOfBadOnes) {
     EXPECT_FALSE(ReadPcxHeader(header)) << "maximum below minimum";
     MakePcxHeader(header, 0, 0, 15, 15, 8);
     EXPECT_FALSE(ReadPcxHeader(header)) << "lines shorter than the width";
+    MakePcxHeader(header, 0, 0, 15, 15, 15);
+    EXPECT_FALSE(ReadPcxHeader(header)) << "lines one byte short of the width";
+    MakePcxHeader(header, 3, 0, 19, 15, 17);
+    ASSERT_TRUE(ReadPcxHeader(header)) << "lines exactly as wide as an odd width";
+    EXPECT_EQ(ReadPcxHeader(header)->width, 17);
+    MakePcxHeader(header, 3, 0, 19, 15, 16);
+    EXPECT_FALSE(ReadPcxHeader(header)) << "odd width, lines one byte short";
     MakePcxHeader(header, -20000, 0, 20000, 0, 40002);
     EXPECT_FALSE(ReadPcxHeader(header)) << "wider than any picture we show";
     MakePcxHeader(header, 0, 0, 15, 15, 16);

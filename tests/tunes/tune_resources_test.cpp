@@ -1,12 +1,15 @@
 // The three built-in tunes as the program finds them among its resources:
 // complete WAVE images of the exact sizes the program has always shipped,
-// that loop without a click, never clip, and are three different pieces.
+// that loop without a click, never clip, sound as tones rather than noise, and
+// are three different pieces.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdint>
 #include <cstdlib>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -76,6 +79,62 @@ int TypicalSlope(const std::vector<int>& samples) {
     return *percentile;
 }
 
+// The power spectrum of a block whose length is a power of two, by an
+// in-place radix-2 transform of the Hann-windowed samples: bins 1 to n/2 - 1.
+std::vector<double> PowerSpectrum(const std::vector<double>& block) {
+    const std::size_t n = block.size();
+    std::vector<std::complex<double>> bins(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double hann = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i) /
+                                                 static_cast<double>(n));
+        bins[i] = block[i] * hann;
+    }
+    for (std::size_t i = 1, j = 0; i < n; ++i) {
+        std::size_t bit = n >> 1;
+        for (; (j & bit) != 0; bit >>= 1) {
+            j ^= bit;
+        }
+        j ^= bit;
+        if (i < j) {
+            std::swap(bins[i], bins[j]);
+        }
+    }
+    for (std::size_t length = 2; length <= n; length <<= 1) {
+        const std::complex<double> step =
+            std::polar(1.0, -2.0 * std::numbers::pi / static_cast<double>(length));
+        for (std::size_t start = 0; start < n; start += length) {
+            std::complex<double> turn = 1.0;
+            for (std::size_t k = 0; k < length / 2; ++k) {
+                const std::complex<double> even = bins[start + k];
+                const std::complex<double> odd = bins[start + k + length / 2] * turn;
+                bins[start + k] = even + odd;
+                bins[start + k + length / 2] = even - odd;
+                turn *= step;
+            }
+        }
+    }
+    std::vector<double> power;
+    for (std::size_t k = 1; k < n / 2; ++k) {
+        power.push_back(std::norm(bins[k]));
+    }
+    return power;
+}
+
+// How noise-like a block sounds: the geometric over the arithmetic mean of
+// its power spectrum. White noise gives about 0.56 on any block; notes and
+// chords put their energy into a few peaks and give far less.
+double SpectralFlatness(const std::vector<double>& block) {
+    const std::vector<double> power = PowerSpectrum(block);
+    double logSum = 0.0;
+    double sum = 0.0;
+    for (double bin : power) {
+        logSum += std::log(bin + 1e-9);
+        sum += bin;
+    }
+    const auto count = static_cast<double>(power.size());
+    return std::exp(logSum / count) / (sum / count + 1e-9);
+}
+
 TEST(TuneResourcesTest, EachTuneIsACanonicalWaveImageOfItsSize) {
     for (const TuneCase& tune : kTunes) {
         SCOPED_TRACE(tune.name);
@@ -137,6 +196,22 @@ TEST(TuneResourcesTest, TunesAreClearlyAudibleAndNeverClip) {
         EXPECT_LT(std::abs(sum / count), 0.5) << "no offset from silence";
         // About 18 dB below full scale: music, not a murmur.
         EXPECT_GT(std::sqrt(power / count), 16.0);
+
+        // Tones, not noise: cut the mixed-down tune into blocks of about a
+        // fifth of a second and ask how noise-like the typical block is.
+        constexpr std::size_t kBlock = 4096;
+        const std::vector<int> left = Channel(image, 0);
+        const std::vector<int> right = Channel(image, 1);
+        std::vector<double> flatness;
+        for (std::size_t start = 0; start + kBlock <= left.size(); start += kBlock) {
+            std::vector<double> block(kBlock);
+            for (std::size_t i = 0; i < kBlock; ++i) {
+                block[i] = (left[start + i] + right[start + i] - 2 * kSilence) / 2.0;
+            }
+            flatness.push_back(SpectralFlatness(block));
+        }
+        std::nth_element(flatness.begin(), flatness.begin() + flatness.size() / 2, flatness.end());
+        EXPECT_LT(flatness[flatness.size() / 2], 0.2) << "the typical block is noise";
     }
 }
 
