@@ -202,15 +202,20 @@ std::optional<std::string> FollowLinks(std::string path) {
 // again on a new one.
 std::optional<int> LockTemporary(const std::string& temporary) {
     for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
-        const int fd = open(temporary.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int fd =
+            open(temporary.c_str(),
+                 O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
         if (fd < 0) {
             return std::nullopt;
         }
         struct stat locked {};
+        if (fstat(fd, &locked) != 0 || !S_ISREG(locked.st_mode)) {
+            close(fd);  // something else has the name: no write can go through it
+            return std::nullopt;
+        }
         struct stat named {};
         if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            if (fstat(fd, &locked) == 0 && S_ISREG(locked.st_mode) &&
-                lstat(temporary.c_str(), &named) == 0 && locked.st_dev == named.st_dev &&
+            if (lstat(temporary.c_str(), &named) == 0 && locked.st_dev == named.st_dev &&
                 locked.st_ino == named.st_ino) {
                 return fd;
             }
