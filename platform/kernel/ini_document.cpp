@@ -8,7 +8,8 @@ namespace {
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
     if (first == std::string_view::npos) {
-        return {};
+        // Empty, but still within the text: names are kept as offsets into it.
+        return text.substr(text.size());
     }
     const auto last = text.find_last_not_of(" \t\r");
     return text.substr(first, last - first + 1);

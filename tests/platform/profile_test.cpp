@@ -185,17 +185,23 @@ TEST_F(ProfileTest, BadFilesAndValuesLoseNothing) {
     EXPECT_FALSE(WritePrivateProfileStringA("S", "K", "1", "HUGE.INI"));
     EXPECT_EQ(ReadText("HUGE.INI"), huge);
 
-    // Binary junk parses as no keys at all.
+    // Binary junk and empty section names parse as no keys at all.
     WriteText("JUNK.INI", std::string("\0\xff[\n=\n[S\nK", 11));
     EXPECT_EQ(GetPrivateProfileIntA("S", "K", 3, "JUNK.INI"), 3u);
+    WriteText("EMPTY.INI", "[]\n[ ]\n[\t]\nK=4\n");
+    EXPECT_EQ(GetPrivateProfileIntA("S", "K", 3, "EMPTY.INI"), 3u);
+    EXPECT_EQ(GetPrivateProfileIntA("", "K", 3, "EMPTY.INI"), 4u);
+    EXPECT_TRUE(WritePrivateProfileStringA("S", "K", "5", "EMPTY.INI"));
+    EXPECT_EQ(ReadText("EMPTY.INI"), "[]\n[ ]\n[\t]\nK=4\n[S]\nK=5\n");
 
     // Values that would inject lines are refused.
     EXPECT_FALSE(WritePrivateProfileStringA("S", "K", "1\n[Evil]", "NEW.INI"));
     EXPECT_FALSE(WritePrivateProfileStringA("S", "K=1", "2", "NEW.INI"));
     EXPECT_FALSE(fs::exists(File("NEW.INI")));
 
-    EXPECT_EQ(FolderEntries(m_dir / "config"),
-              (std::vector<std::string>{"DIR.INI", "FIFO.INI", "HUGE.INI", "JUNK.INI"}))
+    EXPECT_EQ(
+        FolderEntries(m_dir / "config"),
+        (std::vector<std::string>{"DIR.INI", "EMPTY.INI", "FIFO.INI", "HUGE.INI", "JUNK.INI"}))
         << "no temporary left beside a file that was not written";
 }
 
