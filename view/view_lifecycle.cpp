@@ -1,5 +1,6 @@
 // The view's construction, creation, drawing, sizing and destruction: where
 // it reads its settings, starts the WinG binding and counts the runs.
+#include <climits>
 #include <cstdlib>
 
 #include "engine/render_state.h"
@@ -138,7 +139,10 @@ CVandrelView::~CVandrelView() {
     }
     if (g_bNumRunsRead) {
         CString count;
-        count.Format("%d", g_nNumRuns + 1);
+        // At the largest count the counter stays there: wrapping would make
+        // the next run a first run again.
+        const int runs = g_nNumRuns < INT_MAX ? g_nNumRuns + 1 : INT_MAX;
+        count.Format("%d", runs);
         // A run that cannot be counted is not worth disturbing the exit for.
         WritePrivateProfileStringA("Vandrel", "Num Runs", count, kSettingsFile);
     }

@@ -1,18 +1,32 @@
 // Profile (INI) files. A file named without a folder lives in the profile
-// folder: $VANDREL_PROFILE_DIR when set, else $XDG_CONFIG_HOME/vandrel, else
-// ~/.config/vandrel. Sections and keys match without regard to case. A
-// missing, unreadable or malformed file reads as defaults; a write keeps the
-// rest of the file and replaces it atomically, so a crash never leaves a
-// half-written file.
+// folder: $VANDREL_PROFILE_DIR when set, else $XDG_CONFIG_HOME/vandrel when
+// that is an absolute path, else .config/vandrel in the home folder ($HOME,
+// or the password database's when that is unset or relative). With none of
+// these, settings read as defaults and are not written; never the current
+// folder. Sections and keys match without regard to case. A missing,
+// unreadable or oversized file, or anything but a regular file, reads as
+// defaults and is never written over.
+//
+// A write keeps the rest of the file and replaces it atomically, so a crash
+// never leaves a half-written file: the new text goes to "<file>.tmp" beside
+// the file, locked while it is written, and is renamed over it. A crash
+// leaves at most that one temporary, which the next write reuses. The file
+// keeps its permissions (a new one is private to the user, 0600), and a
+// symbolic link is written through: its target is replaced, in the
+// target's own folder, and the link stays.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "platform/base/win_types.h"
 
-// The value's leading decimal digits, or the default when the key is
-// missing or its value does not start with a digit. Values too large for
-// 32 bits read as the largest one.
+// The value as a decimal integer: an optional sign and the digits up to the
+// first other character. The default when the key is missing or its value
+// does not start with a number. Values beyond a signed 32-bit integer read
+// as the nearest one (a negative value comes back as its two's complement),
+// so a caller that stores the result in an int never sees it wrap.
 UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR fileName);
 // Copies the value (or the default) into buffer, cut to fit with its
 // terminating zero; returns the number of characters copied.
@@ -27,7 +41,10 @@ BOOL WriteProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value);
 
 namespace vandrel::profile {
 
-// Where a profile file of that name lives.
-std::string PathFor(const std::string& fileName);
+// Files larger than this are not settings files: they read as defaults.
+inline constexpr std::size_t kLargestProfile = 256 * 1024;
+
+// Where a profile file of that name lives; nothing when no folder is usable.
+std::optional<std::string> PathFor(const std::string& fileName);
 
 }  // namespace vandrel::profile

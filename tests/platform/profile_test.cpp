@@ -1,12 +1,20 @@
 #include "platform/kernel/profile.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -23,6 +31,7 @@ protected:
     }
     void TearDown() override {
         unsetenv("VANDREL_PROFILE_DIR");
+        fs::permissions(m_dir / "config", fs::perms::owner_all, fs::perm_options::add, m_ignored);
         fs::remove_all(m_dir);
     }
 
@@ -31,32 +40,73 @@ protected:
         fs::create_directories(m_dir / "config");
         std::ofstream(File(name), std::ios::binary) << text;
     }
-    std::string ReadText(const char* name) const {
-        std::ifstream in(File(name), std::ios::binary);
+    static std::string ReadPath(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();
     }
+    std::string ReadText(const char* name) const { return ReadPath(File(name)); }
+    std::vector<std::string> FolderEntries(const fs::path& folder) const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            names.push_back(entry.path().filename());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static unsigned Mode(const fs::path& path) {
+        struct stat status {};
+        EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
+        return status.st_mode & 07777;
+    }
 
     fs::path m_dir;
+    std::error_code m_ignored;
 };
 
 TEST_F(ProfileTest, IntegersReadLikeTheOriginal) {
-    WriteText("KORVANTH.INI",
-              "[WinG]\nDo Not Use = 1\nForce Orientation=2 ; comment\n"
-              "[Vandrel]\nnum runs=12abc\nBad=abc\nEmpty=\nHuge=99999999999\n");
+    // Each value, and what a default of 77 reads it as.
     struct Case {
-        const char* section;
-        const char* key;
+        const char* value;
         UINT expected;
     };
-    for (const Case c : {Case{"WinG", "Do Not Use", 1}, Case{"wing", "FORCE ORIENTATION", 2},
-                         Case{"Vandrel", "Num Runs", 12}, Case{"Vandrel", "Bad", 77},
-                         Case{"Vandrel", "Empty", 77}, Case{"Vandrel", "Missing", 77},
-                         Case{"Elsewhere", "Num Runs", 77}, Case{"Vandrel", "Huge", 0xFFFFFFFFu}}) {
-        EXPECT_EQ(GetPrivateProfileIntA(c.section, c.key, 77, "KORVANTH.INI"), c.expected)
-            << c.section << "/" << c.key;
+    const Case cases[] = {
+        {"12abc", 12},
+        {"  7  ; comment", 7},
+        {"007", 7},
+        {"1 2", 1},
+        {"+5", 5},
+        {"-5", static_cast<UINT>(-5)},
+        {"0x10", 0},
+        {"abc", 77},
+        {"", 77},
+        {"-", 77},
+        {"+x", 77},
+        {"- 5", 77},
+        {"2147483647", INT_MAX},
+        {"2147483648", INT_MAX},
+        {"4294967295", INT_MAX},
+        {"4294967296", INT_MAX},
+        {"99999999999999999999999999", INT_MAX},
+        {"-2147483648", static_cast<UINT>(INT_MIN)},
+        {"-2147483649", static_cast<UINT>(INT_MIN)},
+        {"-99999999999999999999999999", static_cast<UINT>(INT_MIN)},
+    };
+    std::string text = "[Vandrel]\n";
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        text += "K" + std::to_string(i) + "=" + cases[i].value + "\n";
     }
+    WriteText("KORVANTH.INI", text + "[WinG]\nDo Not Use = 1\n");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string key = "K" + std::to_string(i);
+        EXPECT_EQ(GetPrivateProfileIntA("Vandrel", key.c_str(), 77, "KORVANTH.INI"),
+                  cases[i].expected)
+            << "'" << cases[i].value << "'";
+    }
+    EXPECT_EQ(GetPrivateProfileIntA("wing", "DO NOT USE", 77, "KORVANTH.INI"), 1u);
+    EXPECT_EQ(GetPrivateProfileIntA("Vandrel", "Missing", 77, "KORVANTH.INI"), 77u);
+    EXPECT_EQ(GetPrivateProfileIntA("Elsewhere", "K0", 77, "KORVANTH.INI"), 77u);
     EXPECT_EQ(GetPrivateProfileIntA("WinG", "Do Not Use", 5, "ABSENT.INI"), 5u);
 }
 
@@ -72,8 +122,32 @@ TEST_F(ProfileTest, WritesKeepTheRestOfTheFile) {
     ASSERT_TRUE(WritePrivateProfileStringA("Other", "x", nullptr, "KORVANTH.INI"));
     ASSERT_TRUE(WritePrivateProfileStringA("WinG", nullptr, nullptr, "KORVANTH.INI"));
     EXPECT_EQ(ReadText("KORVANTH.INI"), "; kept comment\n[Other]\n[Vandrel]\nNum Runs=1\n");
-    for (const auto& entry : fs::directory_iterator(m_dir / "config")) {
-        EXPECT_EQ(entry.path().filename(), "KORVANTH.INI") << "no temporary file left behind";
+    EXPECT_EQ(FolderEntries(m_dir / "config"), std::vector<std::string>{"KORVANTH.INI"})
+        << "no temporary file left behind";
+}
+
+TEST_F(ProfileTest, LineEndingsAndOddBytesSurviveAWrite) {
+    // The file as found, and what it holds after "J=1" is added to [S]: the
+    // last line counts whether or not a line break ends it, CRLF files get
+    // CRLF lines, and zero bytes are kept as they were.
+    struct Case {
+        std::string before;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"[S]\nK=5", "[S]\nK=5\nJ=1\n"},
+        {"[S]\nK=5\n", "[S]\nK=5\nJ=1\n"},
+        {"[S]\r\nK=5\r\n", "[S]\r\nK=5\r\nJ=1\r\n"},
+        {"[S]\r\nK=5", "[S]\r\nK=5\nJ=1\r\n"},
+        {std::string("[S]\nZ=a\0b\nK=5", 13), std::string("[S]\nZ=a\0b\nK=5\nJ=1\n", 18)},
+        {std::string("[S]\nK=5\n\0", 9), std::string("[S]\nK=5\n\0\nJ=1\n", 14)},
+    };
+    for (const Case& c : cases) {
+        WriteText("KORVANTH.INI", c.before);
+        EXPECT_EQ(GetPrivateProfileIntA("S", "K", 0, "KORVANTH.INI"), 5u) << c.before;
+        ASSERT_TRUE(WritePrivateProfileStringA("S", "J", "1", "KORVANTH.INI"));
+        EXPECT_EQ(ReadText("KORVANTH.INI"), c.after) << c.before;
+        EXPECT_EQ(GetPrivateProfileIntA("S", "K", 0, "KORVANTH.INI"), 5u) << c.before;
     }
 }
 
@@ -81,6 +155,7 @@ TEST_F(ProfileTest, WinIniAndStringsAndFolderCreation) {
     ASSERT_TRUE(WriteProfileStringA("WinG", "ProfileMessage", "busy"));
     ASSERT_TRUE(WriteProfileStringA("WinG", "ProfileMessage", ""));
     EXPECT_EQ(ReadText("WIN.INI"), "[WinG]\nProfileMessage=\n") << "empty, not removed";
+    EXPECT_EQ(Mode(m_dir / "config"), 0700u) << "a new profile folder is private";
 
     char buffer[5];
     WritePrivateProfileStringA("S", "K", "longer than buffer", "A.INI");
@@ -95,35 +170,209 @@ TEST_F(ProfileTest, BadFilesAndValuesLoseNothing) {
     fs::create_directories(File("DIR.INI"));
     EXPECT_EQ(GetPrivateProfileIntA("S", "K", 3, "DIR.INI"), 3u);
     EXPECT_FALSE(WritePrivateProfileStringA("S", "K", "1", "DIR.INI"));
+    EXPECT_TRUE(fs::is_directory(File("DIR.INI")));
 
-    // Far too large to be a settings file: read as defaults, left untouched.
-    const std::string huge = "[S]\nK=9\n" + std::string(2 << 20, ';');
+    // A FIFO would block a reader that opened it as a file.
+    ASSERT_EQ(mkfifo(File("FIFO.INI").c_str(), 0600), 0);
+    EXPECT_EQ(GetPrivateProfileIntA("S", "K", 3, "FIFO.INI"), 3u);
+    EXPECT_FALSE(WritePrivateProfileStringA("S", "K", "1", "FIFO.INI"));
+    EXPECT_TRUE(fs::is_fifo(File("FIFO.INI")));
+
+    // Too large to be a settings file: read as defaults, left untouched.
+    const std::string huge = "[S]\nK=9\n" + std::string(vandrel::profile::kLargestProfile, ';');
     WriteText("HUGE.INI", huge);
     EXPECT_EQ(GetPrivateProfileIntA("S", "K", 3, "HUGE.INI"), 3u);
     EXPECT_FALSE(WritePrivateProfileStringA("S", "K", "1", "HUGE.INI"));
-    EXPECT_EQ(fs::file_size(File("HUGE.INI")), huge.size());
+    EXPECT_EQ(ReadText("HUGE.INI"), huge);
 
-    // Binary junk parses as no keys at all.
+    // Binary junk and empty section names parse as no keys at all.
     WriteText("JUNK.INI", std::string("\0\xff[\n=\n[S\nK", 11));
     EXPECT_EQ(GetPrivateProfileIntA("S", "K", 3, "JUNK.INI"), 3u);
+    WriteText("EMPTY.INI", "[]\n[ ]\n[\t]\nK=4\n");
+    EXPECT_EQ(GetPrivateProfileIntA("S", "K", 3, "EMPTY.INI"), 3u);
+    EXPECT_EQ(GetPrivateProfileIntA("", "K", 3, "EMPTY.INI"), 4u);
+    EXPECT_TRUE(WritePrivateProfileStringA("S", "K", "5", "EMPTY.INI"));
+    EXPECT_EQ(ReadText("EMPTY.INI"), "[]\n[ ]\n[\t]\nK=4\n[S]\nK=5\n");
 
     // Values that would inject lines are refused.
     EXPECT_FALSE(WritePrivateProfileStringA("S", "K", "1\n[Evil]", "NEW.INI"));
     EXPECT_FALSE(WritePrivateProfileStringA("S", "K=1", "2", "NEW.INI"));
     EXPECT_FALSE(fs::exists(File("NEW.INI")));
+
+    EXPECT_EQ(
+        FolderEntries(m_dir / "config"),
+        (std::vector<std::string>{"DIR.INI", "EMPTY.INI", "FIFO.INI", "HUGE.INI", "JUNK.INI"}))
+        << "no temporary left beside a file that was not written";
 }
 
-TEST(ProfileFolderTest, EnvironmentChoosesTheFolder) {
-    const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
-    unsetenv("VANDREL_PROFILE_DIR");
-    setenv("XDG_CONFIG_HOME", "/tmp/xdg", 1);
-    EXPECT_EQ(vandrel::profile::PathFor("KORVANTH.INI"), "/tmp/xdg/vandrel/KORVANTH.INI");
-    unsetenv("XDG_CONFIG_HOME");
-    setenv("HOME", "/home/someone", 1);
-    EXPECT_EQ(vandrel::profile::PathFor("KORVANTH.INI"),
-              "/home/someone/.config/vandrel/KORVANTH.INI");
+TEST_F(ProfileTest, AFileAtTheSizeLimitWithALongSectionNameIsReadAndWritten) {
+    // One section name as long as half the file over as many lines: a
+    // parser that copied the name into every line would need gigabytes.
+    const std::size_t half = vandrel::profile::kLargestProfile / 2;
+    const std::string tail = "[Vandrel]\nNum Runs=4\n";
+    const std::string name(half - 2 - tail.size(), 'S');
+    WriteText("KORVANTH.INI", "[" + name + "]" + std::string(half, '\n') + tail);
+    const std::string before = ReadText("KORVANTH.INI");
+    ASSERT_EQ(before.size(), vandrel::profile::kLargestProfile);
+    EXPECT_EQ(GetPrivateProfileIntA("Vandrel", "Num Runs", 0, "KORVANTH.INI"), 4u);
+    ASSERT_TRUE(WritePrivateProfileStringA("WinG", "Do Not Use", "1", "KORVANTH.INI"));
+    EXPECT_EQ(ReadText("KORVANTH.INI"), before + "[WinG]\nDo Not Use=1\n");
+}
+
+TEST_F(ProfileTest, WritesKeepPermissionsAndLinks) {
+    const mode_t oldMask = umask(022);
+    // A new file is private; an existing one keeps its mode.
+    ASSERT_TRUE(WritePrivateProfileStringA("S", "K", "1", "NEW.INI"));
+    EXPECT_EQ(Mode(File("NEW.INI")), 0600u);
+    for (const unsigned mode : {0600u, 0640u, 0604u}) {
+        WriteText("KEPT.INI", "[S]\nK=1\n");
+        fs::permissions(File("KEPT.INI"), static_cast<fs::perms>(mode));
+        ASSERT_TRUE(WritePrivateProfileStringA("S", "K", "2", "KEPT.INI"));
+        EXPECT_EQ(Mode(File("KEPT.INI")), mode);
+    }
+    umask(oldMask);
+
+    // A link, relative, into another folder: the target is replaced there
+    // and the link stays a link.
+    fs::create_directories(m_dir / "dotfiles");
+    std::ofstream(m_dir / "dotfiles" / "real.ini") << "; mine\n[Vandrel]\nNum Runs=3\n";
+    fs::permissions(m_dir / "dotfiles" / "real.ini", static_cast<fs::perms>(0600));
+    fs::create_symlink("../dotfiles/real.ini", File("KORVANTH.INI"));
+    EXPECT_EQ(GetPrivateProfileIntA("Vandrel", "Num Runs", 0, "KORVANTH.INI"), 3u);
+    ASSERT_TRUE(WritePrivateProfileStringA("Vandrel", "Num Runs", "4", "KORVANTH.INI"));
+    EXPECT_TRUE(fs::is_symlink(File("KORVANTH.INI")));
+    EXPECT_EQ(ReadPath(m_dir / "dotfiles" / "real.ini"), "; mine\n[Vandrel]\nNum Runs=4\n");
+    EXPECT_EQ(Mode(m_dir / "dotfiles" / "real.ini"), 0600u);
+    EXPECT_EQ(FolderEntries(m_dir / "dotfiles"), std::vector<std::string>{"real.ini"});
+
+    // A dangling link: its target is created.
+    fs::create_symlink(m_dir / "dotfiles" / "later.ini", File("LATER.INI"));
+    ASSERT_TRUE(WritePrivateProfileStringA("S", "K", "1", "LATER.INI"));
+    EXPECT_TRUE(fs::is_symlink(File("LATER.INI")));
+    EXPECT_EQ(ReadPath(m_dir / "dotfiles" / "later.ini"), "[S]\nK=1\n");
+
+    // A loop reads as defaults and is not written.
+    fs::create_symlink("LOOP2.INI", File("LOOP1.INI"));
+    fs::create_symlink("LOOP1.INI", File("LOOP2.INI"));
+    EXPECT_EQ(GetPrivateProfileIntA("S", "K", 3, "LOOP1.INI"), 3u);
+    EXPECT_FALSE(WritePrivateProfileStringA("S", "K", "1", "LOOP1.INI"));
+    EXPECT_EQ(fs::read_symlink(File("LOOP1.INI")), "LOOP2.INI");
+}
+
+TEST_F(ProfileTest, ALinkedProfileFolderIsWrittenThrough) {
+    fs::create_directories(m_dir / "real");
+    fs::create_symlink(m_dir / "real", m_dir / "config");
+    ASSERT_TRUE(WritePrivateProfileStringA("S", "K", "1", "KORVANTH.INI"));
+    EXPECT_EQ(ReadPath(m_dir / "real" / "KORVANTH.INI"), "[S]\nK=1\n");
+    EXPECT_TRUE(fs::is_symlink(m_dir / "config"));
+}
+
+TEST_F(ProfileTest, AReadOnlyFolderRefusesTheWriteAndKeepsTheFile) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "a read-only folder does not stop root";
+    }
+    WriteText("KORVANTH.INI", "[S]\nK=1\n");
+    fs::permissions(m_dir / "config", static_cast<fs::perms>(0500));
+    EXPECT_FALSE(WritePrivateProfileStringA("S", "K", "2", "KORVANTH.INI"));
+    EXPECT_EQ(GetPrivateProfileIntA("S", "K", 0, "KORVANTH.INI"), 1u);
+}
+
+TEST_F(ProfileTest, ATemporaryLeftByACrashIsReusedAndConcurrentWritersLoseNothing) {
+    WriteText("KORVANTH.INI", "[Vandrel]\nNum Runs=5\n");
+    WriteText("KORVANTH.INI.tmp", "half of an earlier wri");
+    ASSERT_TRUE(WritePrivateProfileStringA("Vandrel", "Num Runs", "6", "KORVANTH.INI"));
+    EXPECT_EQ(ReadText("KORVANTH.INI"), "[Vandrel]\nNum Runs=6\n");
+    EXPECT_EQ(FolderEntries(m_dir / "config"), std::vector<std::string>{"KORVANTH.INI"});
+
+    // Writers that each own a key: every key's last value is there in the
+    // end, so no writer's read-modify-write overlapped another's.
+    constexpr int kWriters = 4;
+    constexpr int kRounds = 25;
+    std::vector<std::thread> writers;
+    std::vector<int> failures(kWriters);
+    for (int w = 0; w < kWriters; ++w) {
+        writers.emplace_back([w, &failures] {
+            const std::string key = "W" + std::to_string(w);
+            for (int round = 1; round <= kRounds; ++round) {
+                const std::string value = std::to_string(round);
+                failures[static_cast<std::size_t>(w)] +=
+                    WritePrivateProfileStringA("Race", key.c_str(), value.c_str(), "KORVANTH.INI")
+                        ? 0
+                        : 1;
+            }
+        });
+    }
+    for (std::thread& writer : writers) {
+        writer.join();
+    }
+    for (int w = 0; w < kWriters; ++w) {
+        EXPECT_EQ(failures[static_cast<std::size_t>(w)], 0);
+        const std::string key = "W" + std::to_string(w);
+        EXPECT_EQ(GetPrivateProfileIntA("Race", key.c_str(), 0, "KORVANTH.INI"),
+                  static_cast<UINT>(kRounds));
+    }
+    EXPECT_EQ(GetPrivateProfileIntA("Vandrel", "Num Runs", 0, "KORVANTH.INI"), 6u);
+}
+
+// The environment variables that choose the profile folder, set or unset
+// for one case and restored after.
+class ProfileFolderTest : public ::testing::Test {
+protected:
+    static constexpr const char* kNames[] = {"VANDREL_PROFILE_DIR", "XDG_CONFIG_HOME", "HOME"};
+    void SetUp() override {
+        for (const char* name : kNames) {
+            const char* value = std::getenv(name);
+            m_saved.emplace_back(value != nullptr ? std::optional<std::string>(value)
+                                                  : std::nullopt);
+        }
+    }
+    void TearDown() override {
+        for (std::size_t i = 0; i < std::size(kNames); ++i) {
+            Put(kNames[i], m_saved[i]);
+        }
+    }
+    static void Put(const char* name, const std::optional<std::string>& value) {
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    std::vector<std::optional<std::string>> m_saved;
+};
+
+TEST_F(ProfileFolderTest, EnvironmentChoosesTheFolderButNeverTheCurrentOne) {
+    const passwd* user = getpwuid(getuid());
+    const std::string fromPasswd =
+        user != nullptr ? std::string(user->pw_dir) + "/.config/vandrel/K.INI" : "";
+    struct Case {
+        std::optional<std::string> profileDir, configHome, home;
+        std::string expected;
+    };
+    const std::optional<std::string> unset;
+    const Case cases[] = {
+        {"/p", "/x", "/h", "/p/K.INI"},
+        {"", "/x", "/h", "/x/vandrel/K.INI"},
+        {unset, "/x", "/h", "/x/vandrel/K.INI"},
+        {unset, "", "/h", "/h/.config/vandrel/K.INI"},
+        {unset, "relative", "/h", "/h/.config/vandrel/K.INI"},
+        {unset, unset, "/h", "/h/.config/vandrel/K.INI"},
+        {unset, unset, unset, fromPasswd},
+        {unset, unset, "", fromPasswd},
+        {unset, "x", "relative", fromPasswd},
+    };
+    for (const Case& c : cases) {
+        Put("VANDREL_PROFILE_DIR", c.profileDir);
+        Put("XDG_CONFIG_HOME", c.configHome);
+        Put("HOME", c.home);
+        if (c.expected.empty()) {
+            continue;  // this user has no entry in the password database
+        }
+        EXPECT_EQ(vandrel::profile::PathFor("K.INI"), c.expected)
+            << c.profileDir.value_or("(unset)") << " " << c.configHome.value_or("(unset)") << " "
+            << c.home.value_or("(unset)");
+    }
     EXPECT_EQ(vandrel::profile::PathFor("/abs/x.ini"), "/abs/x.ini");
-    setenv("HOME", home.c_str(), 1);
 }
 
 }  // namespace

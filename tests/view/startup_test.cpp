@@ -58,6 +58,15 @@ TEST_F(StartUpTest, LaterRunsGiveNoAdviceAndCountEveryCompletedRun) {
     EXPECT_NE(SettingsText().find("Num Runs=42"), std::string::npos) << SettingsText();
 }
 
+TEST_F(StartUpTest, TheRunCountStaysAtItsLargestInsteadOfWrappingToAFirstRun) {
+    HideWinG();
+    WriteSettings("[Vandrel]\nNum Runs=2147483647\n");
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(m_boxes.empty()) << "not a first run";
+    Close();
+    EXPECT_NE(SettingsText().find("Num Runs=2147483647\n"), std::string::npos) << SettingsText();
+}
+
 TEST_F(StartUpTest, DoNotUseKeepsWinGOutWithoutAdvice) {
     WriteSettings("[WinG]\nDo Not Use=1\n");
     ASSERT_TRUE(Start());
