@@ -1,5 +1,8 @@
 # What goes with the program for the people who install it: the manual page,
-# and the copyright and change log that a Debian package must carry.
+# the software centres' metadata, and the copyright and change log that a
+# Debian package must carry. The metadata and the change log name each
+# release by hand, with its date; the package check holds them to the
+# project's version.
 find_program(VANDREL_GZIP gzip REQUIRED)
 
 set(docs_dir ${PROJECT_BINARY_DIR}/docs)
@@ -22,5 +25,7 @@ endforeach()
 add_custom_target(vandrel_docs ALL DEPENDS ${compressed_docs})
 
 install(FILES ${docs_dir}/vandrel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${PROJECT_SOURCE_DIR}/res/desktop/${VANDREL_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${docs_dir}/changelog.gz ${PROJECT_SOURCE_DIR}/res/debian/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vandrel)
