@@ -25,3 +25,5 @@ while(app_icons)
     install(FILES ${png} RENAME ${VANDREL_APP_ID}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endwhile()
+
+include(cmake/VandrelInstallDocs.cmake)

@@ -1,13 +1,20 @@
 # `cpack -G DEB` in a build folder makes vandrel_<version>_<arch>.deb from the
 # install rules. Its dependencies are the ones dpkg-shlibdeps reads off the
-# installed binaries, so they follow whatever Qt and SDL the build linked.
+# installed binaries (see VandrelDebDepends.cmake), so they follow whatever Qt
+# and SDL the build linked.
 set(CPACK_PACKAGE_NAME vandrel)
 set(CPACK_PACKAGE_VENDOR "Korvanth")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Real-time sine-wave distortion of 8-bit bitmaps")
+# Debian shows the long description as written: lines of at most 80
+# characters, and a line of a lone full stop between paragraphs.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Vandrel 95 animates 256 x 256, 8-bit pictures with a separable sine-wave \
-distortion, as fast as the machine allows, in a window with a menu bar, a \
-toolbar, a frame-rate status bar and looping background tunes.")
+    "Vandrel 95 animates 256 x 256, 8-bit pictures with a separable sine-wave
+distortion, as fast as the machine allows, in a window with a menu bar, a
+toolbar, a frame-rate status bar and looping background tunes.
+.
+It offers six pictures, five waves, normal, doubled and window-filling sizes,
+three tunes, benchmarks reachable over the session bus, and an emulated
+256-colour display.")
 set(CPACK_PACKAGE_CONTACT "Vandrel 95 developers <vandrel@korvanth.example>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -16,6 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_NAME vandrel)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/VandrelDebDepends.cmake
+                            ${CMAKE_CURRENT_LIST_DIR}/VandrelDebStrip.cmake)
 
 include(CPack)

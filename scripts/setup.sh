@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, when
-# any is missing. Sourced by run.sh and test.sh; safe to run again.
+# Installs the Debian packages that building and running, or testing, need,
+# when any is missing. Sourced by run.sh and test.sh; safe to run again.
 set -euo pipefail
 
-VANDREL_PACKAGES=(
-    cmake g++ ninja-build qt6-base-dev libsdl2-dev libgtest-dev libbenchmark-dev
+# What building the program and its component needs, and running them.
+VANDREL_BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev libsdl2-dev)
+# What the tests, benchmarks, fuzzers and package checks need on top.
+VANDREL_TEST_PACKAGES=(
+    libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format xvfb xauth xdotool x11-apps imagemagick sox
-    openbox dbus libglib2.0-bin desktop-file-utils dpkg-dev
+    openbox dbus libglib2.0-bin desktop-file-utils dpkg-dev lintian appstream man-db
 )
 
+# vandrel_install_packages PACKAGE...: installs those that are missing.
 vandrel_install_packages() {
     local missing=()
-    for package in "${VANDREL_PACKAGES[@]}"; do
+    for package in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$package")
         fi

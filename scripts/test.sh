@@ -5,7 +5,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
-vandrel_install_packages
+vandrel_install_packages "${VANDREL_BUILD_PACKAGES[@]}" "${VANDREL_TEST_PACKAGES[@]}"
 
 # Formatting is part of the build: one style, checked on every run.
 git -C "$VANDREL_ROOT" ls-files -z '*.cpp' '*.h' |

@@ -2,16 +2,18 @@
 # Builds the Debian package of this build with CPack and checks what a user
 # installing it gets: dependencies that dpkg-shlibdeps found (Qt, SDL and the
 # C++ runtime), the program, its WinG component in its own library folder,
-# the desktop entry and its icon; then starts the unpacked program the way a
-# desktop does, from its desktop entry (gio launch), on an Xvfb display with
-# a window manager, and ends it with Ctrl+X.
+# the desktop entry and its icon, the manual page, the software centres'
+# metadata, the copyright file and the change log; that lintian finds no error
+# and no warning in it; then starts the unpacked program the way a desktop
+# does, from its desktop entry (gio launch), on an Xvfb display with a window
+# manager, and ends it with Ctrl+X.
 # Usage: debian_package.sh BUILD_DIR WORK_DIR LIBDIR
 # Exits 77 (skipped) when the packaging or display tools are not installed.
 set -euo pipefail
 
 build=$1 work=$2 libdir=$3
 app=org.korvanth.Vandrel
-for tool in cpack dpkg-deb dpkg-shlibdeps gio Xvfb openbox xdotool dbus-run-session; do
+for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog lintian gio Xvfb openbox xdotool dbus-run-session; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "skipped: $tool is not installed"
         exit 77
@@ -43,9 +45,26 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 for file in usr/bin/vandrel "usr/$libdir/vandrel/libwing32.so" \
     "usr/$libdir/vandrel/libvandrel-platform.so" "usr/share/applications/$app.desktop" \
-    "usr/share/icons/hicolor/64x64/apps/$app.png"; do
+    "usr/share/icons/hicolor/64x64/apps/$app.png" usr/share/man/man6/vandrel.6.gz \
+    "usr/share/metainfo/$app.metainfo.xml" usr/share/doc/vandrel/copyright \
+    usr/share/doc/vandrel/changelog.gz; do
     [[ -f "$root/$file" ]] || fail "the package lacks $file"
 done
+
+# The change log's latest entry and the software centres' latest release are
+# the version being packaged: a release that forgets either is caught here.
+version=$(dpkg-deb -f "$deb" Version)
+logged=$(zcat "$root/usr/share/doc/vandrel/changelog.gz" | dpkg-parsechangelog -l - -S Version)
+[[ "$logged" == "$version" ]] || fail "the change log's latest entry is $logged, the package $version"
+released=$(grep -o -m1 '<release version="[^"]*"' "$root/usr/share/metainfo/$app.metainfo.xml")
+[[ "$released" == "<release version=\"$version\"" ]] ||
+    fail "the metadata's latest release is '$released', the package $version"
+
+# Debian's policy checker: every error and warning fails; infos and pedantic
+# notes are shown for the record only.
+lintian --display-info --pedantic --tag-display-limit 0 --fail-on error,warning "$deb" ||
+    fail "lintian reports errors or warnings"
+
 entry=$root/usr/share/applications/$app.desktop
 grep -qx "Icon=$app" "$entry" || fail "the desktop entry names another icon"
 

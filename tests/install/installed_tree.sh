@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root the way a package does (DESTDIR,
 # prefix /usr), then checks that exactly the expected files land where the
-# desktop looks for them, that the desktop entry is valid, and that the
+# desktop looks for them, that the desktop entry and the software centres'
+# metadata are valid, that the manual page renders cleanly, and that the
 # installed program resolves its libraries inside the installed tree and
 # starts: with no display it must get as far as saying so, which a missing
 # library (the loader's status 127) would prevent.
@@ -34,6 +35,10 @@ usr/$datadir/applications/$app.desktop
 usr/$datadir/icons/hicolor/32x32/apps/$app.png
 usr/$datadir/icons/hicolor/64x64/apps/$app.png
 usr/$datadir/icons/hicolor/128x128/apps/$app.png
+usr/$datadir/metainfo/$app.metainfo.xml
+usr/$datadir/man/man6/vandrel.6.gz
+usr/$datadir/doc/vandrel/copyright
+usr/$datadir/doc/vandrel/changelog.gz
 LIST
 )
 installed=$(cd "$root" && find . ! -type d | sed 's|^\./||' | sort)
@@ -47,6 +52,29 @@ if command -v desktop-file-validate >/dev/null; then
         fail "desktop-file-validate rejects the desktop entry"
 else
     echo "desktop-file-validate is not installed: not validating the desktop entry"
+fi
+
+# Software centres list the program only from metadata that validates; the
+# screenshot's address is not fetched (--no-net), as the tests run offline;
+# --strict fails on infos too, where software centres would mark it down.
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net --strict --pedantic "$root/usr/$datadir/metainfo/$app.metainfo.xml" ||
+        fail "appstreamcli rejects the metadata"
+else
+    echo "appstreamcli is not installed: not validating the metadata"
+fi
+
+# groff's warnings (a macro misused, a line that cannot be set) go to stderr.
+if command -v man >/dev/null; then
+    page=$root/usr/$datadir/man/man6/vandrel.6.gz
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+        man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+    if [[ -n "$warnings" ]]; then
+        echo "$warnings"
+        fail "the manual page renders with warnings"
+    fi
+else
+    echo "man is not installed: not rendering the manual page"
 fi
 
 # Each binary must find the platform layer in the installed library folder,
