@@ -33,8 +33,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t extent = claimed ? std::max<std::size_t>(*claimed, 12) : size;
     const std::vector<std::uint8_t> image(data, data + extent);
     if (sndPlaySoundA(reinterpret_cast<LPCSTR>(image.data()), SND_ASYNC | SND_MEMORY | SND_LOOP)) {
+        // What plays is the image's samples over and over, nothing else.
+        const auto wave = vandrel::sound::ParseWaveImage(image.data(), extent);
+        std::size_t played = 0;
         for (const std::size_t slice : {1u, 7u, 1000u, 4095u}) {
-            (void)sink.Pull(slice);
+            for (const std::uint8_t sample : sink.Pull(slice)) {
+                if (!wave || sample != wave->samples[played++ % wave->bytes]) {
+                    __builtin_trap();
+                }
+            }
         }
     }
     sndPlaySoundA(nullptr, 0);
