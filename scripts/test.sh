@@ -11,12 +11,13 @@ vandrel_install_packages "${VANDREL_BUILD_PACKAGES[@]}" "${VANDREL_TEST_PACKAGES
 git -C "$VANDREL_ROOT" ls-files -z '*.cpp' '*.h' |
     (cd "$VANDREL_ROOT" && xargs -0 clang-format --dry-run --Werror)
 
-# Each picture reader is fuzzed for a bounded time on every run, before the
-# suites, so that CTest's summary closes the output.
+# Each reader of bytes from outside is fuzzed for a bounded time on every run,
+# through the real libraries built with clang, before the suites, so that
+# CTest's summary closes the output.
 if command -v clang++ >/dev/null; then
-    cmake -S "$VANDREL_ROOT/tests/fuzz" -B "$VANDREL_ROOT/build-fuzz" -G Ninja \
-        -DCMAKE_CXX_COMPILER=clang++
-    cmake --build "$VANDREL_ROOT/build-fuzz" --parallel "$(nproc)"
+    cmake -S "$VANDREL_ROOT" -B "$VANDREL_ROOT/build-fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+        -DVANDREL_FUZZ=ON -DVANDREL_BUILD_TESTS=OFF -DVANDREL_BUILD_BENCH=OFF
+    cmake --build "$VANDREL_ROOT/build-fuzz" --parallel "$(nproc)" --target vandrel_fuzzers
     "$VANDREL_ROOT/build-fuzz/run_fuzzers.sh" "${VANDREL_FUZZ_SECONDS:-20}"
 fi
 

@@ -76,6 +76,15 @@ std::optional<PcxLayout> ReadPcxHeader(const BYTE (&header)[kPcxHeaderBytes]) {
     return layout;
 }
 
+std::size_t FewestPcxDataBytes(const PcxLayout& layout) {
+    constexpr std::size_t kLongestRun = 63;
+    const auto line = static_cast<std::size_t>(layout.bytesPerLine);
+    // Runs never carry over into the next line, so each line pays in full.
+    const std::size_t remainder = line % kLongestRun;
+    const std::size_t perLine = 2 * (line / kLongestRun) + std::min<std::size_t>(remainder, 2);
+    return perLine * static_cast<std::size_t>(layout.height);
+}
+
 bool DecodePcx(const BYTE* data, std::size_t size, const PcxLayout& layout, BYTE* pixels,
                int stride) {
     const BYTE* const end = data + size;

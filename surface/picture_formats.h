@@ -57,6 +57,12 @@ struct PcxLayout {
 // lines hold at least a row of pixels.
 std::optional<PcxLayout> ReadPcxHeader(const BYTE (&header)[kPcxHeaderBytes]);
 
+// The fewest bytes of run-length data that can fill every line of the
+// picture: a run pair gives at most 63 bytes, and a lone literal one. A file
+// with less data cannot be whole, so it is refused before any room is made
+// for its pixels; this bounds that room by what the file can decode to.
+std::size_t FewestPcxDataBytes(const PcxLayout& layout);
+
 // Decodes run-length encoded rows, top row first, into memory rows 0 onward
 // of `pixels` (stride bytes apart, `height` rows). A row keeps at most
 // `stride` bytes; the rest of a line, and any run that passes the line's

@@ -105,14 +105,20 @@ std::optional<PictureSource> ReadPcxPicture(const CString& path) {
     for (std::size_t i = 0; i < 256; ++i) {
         source.colours[i] = {triples[3 * i + 2], triples[3 * i + 1], triples[3 * i], 0};
     }
+    // The byte before the colours marks them and is no pixel data: read as
+    // data, it would stand in for the missing last byte of a cut-off picture.
+    const std::size_t dataBytes =
+        length - kPcxHeaderBytes - kPcxPaletteMarkerBytes - kPcxPaletteBytes;
+    // A header may claim far more than its data can fill; that is known
+    // before a byte is read or a pixel made room for.
+    if (dataBytes < FewestPcxDataBytes(*layout)) {
+        return std::nullopt;
+    }
     // At worst every line byte costs a byte pair, so data past that can
     // never be used and is not read.
     const std::size_t mostUseful = 2 * static_cast<std::size_t>(layout->bytesPerLine) *
                                    static_cast<std::size_t>(layout->height);
-    // The byte before the colours marks them and is no pixel data: read as
-    // data, it would stand in for the missing last byte of a cut-off picture.
-    std::vector<BYTE> encoded(
-        std::min(length - kPcxHeaderBytes - kPcxPaletteMarkerBytes - kPcxPaletteBytes, mostUseful));
+    std::vector<BYTE> encoded(std::min(dataBytes, mostUseful));
     file.Seek(static_cast<LONG>(kPcxHeaderBytes), CFile::begin);
     if (!ReadExactly(file, encoded.data(), encoded.size())) {
         return std::nullopt;

@@ -1,4 +1,6 @@
-// Writes a few valid pictures of each kind as the fuzzers' starting corpus.
+// Writes the fuzzers' starting corpus: a few sound inputs of each kind, and
+// inputs that once made a reader misbehave, kept so that every run tries
+// them again first.
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -45,15 +47,30 @@ std::vector<BYTE> BmpFile(int width, int height) {
     return bytes;
 }
 
-std::vector<BYTE> PcxFile(int width, int height) {
+std::vector<BYTE> PcxHeader(int width, int height) {
     std::vector<BYTE> bytes(kPcxHeaderBytes, 0);
     bytes[0] = 10;
     bytes[2] = 1;
     bytes[3] = 8;
     bytes[8] = static_cast<BYTE>(width - 1);
+    bytes[9] = static_cast<BYTE>((width - 1) >> 8);
     bytes[10] = static_cast<BYTE>(height - 1);
+    bytes[11] = static_cast<BYTE>((height - 1) >> 8);
     bytes[65] = 1;
     bytes[66] = static_cast<BYTE>(width);
+    bytes[67] = static_cast<BYTE>(width >> 8);
+    return bytes;
+}
+
+void AppendPcxPalette(std::vector<BYTE>& bytes) {
+    bytes.push_back(12);  // the palette marker
+    for (std::size_t i = 0; i < kPcxPaletteBytes; ++i) {
+        bytes.push_back(static_cast<BYTE>(i));
+    }
+}
+
+std::vector<BYTE> PcxFile(int width, int height) {
+    std::vector<BYTE> bytes = PcxHeader(width, height);
     for (int row = 0; row < height; ++row) {
         // One run and a few literals per row, so both encodings are seen.
         bytes.push_back(static_cast<BYTE>(0xC0 | (width / 2)));
@@ -62,11 +79,84 @@ std::vector<BYTE> PcxFile(int width, int height) {
             bytes.push_back(static_cast<BYTE>(x & 0x7F));
         }
     }
-    bytes.push_back(12);  // the palette marker
-    for (std::size_t i = 0; i < kPcxPaletteBytes; ++i) {
-        bytes.push_back(static_cast<BYTE>(i));
-    }
+    AppendPcxPalette(bytes);
     return bytes;
+}
+
+// The largest picture the reader takes, claimed by a file of under a
+// kilobyte: 80 bytes of runs cannot fill it, so it must be refused without
+// making room for it first.
+std::vector<BYTE> PcxClaimingTheLargestPicture() {
+    std::vector<BYTE> bytes = PcxHeader(kLargestSide, kLargestSide);
+    for (int run = 0; run < 40; ++run) {
+        bytes.push_back(0xFF);
+        bytes.push_back(static_cast<BYTE>(run));
+    }
+    AppendPcxPalette(bytes);
+    return bytes;
+}
+
+// The same claim in a BMP file whose rows are missing.
+std::vector<BYTE> BmpClaimingTheLargestPicture() {
+    std::vector<BYTE> bytes = BmpFile(1, 1);
+    const BYTE side[4] = {0x00, 0x40, 0x00, 0x00};
+    std::memcpy(bytes.data() + kBmpFileHeaderBytes + 4, side, sizeof side);
+    std::memcpy(bytes.data() + kBmpFileHeaderBytes + 8, side, sizeof side);
+    return bytes;
+}
+
+void Put32(std::vector<BYTE>& bytes, std::uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        bytes.push_back(static_cast<BYTE>(value >> shift));
+    }
+}
+
+void PutTag(std::vector<BYTE>& bytes, const char* tag) {
+    bytes.insert(bytes.end(), tag, tag + 4);
+}
+
+// A RIFF WAVE image of PCM samples, with a chunk the player skips.
+std::vector<BYTE> WaveImage(int channels, int bits, std::uint32_t frames) {
+    const std::uint32_t frameBytes = static_cast<std::uint32_t>(channels * bits / 8);
+    const std::uint32_t rate = 11025;
+    std::vector<BYTE> bytes;
+    PutTag(bytes, "RIFF");
+    Put32(bytes, 0);  // filled in below
+    PutTag(bytes, "WAVE");
+    PutTag(bytes, "fmt ");
+    Put32(bytes, 16);
+    const BYTE format[16] = {1,
+                             0,
+                             static_cast<BYTE>(channels),
+                             0,
+                             static_cast<BYTE>(rate),
+                             static_cast<BYTE>(rate >> 8),
+                             0,
+                             0,
+                             static_cast<BYTE>(rate * frameBytes),
+                             static_cast<BYTE>((rate * frameBytes) >> 8),
+                             0,
+                             0,
+                             static_cast<BYTE>(frameBytes),
+                             0,
+                             static_cast<BYTE>(bits),
+                             0};
+    bytes.insert(bytes.end(), format, format + sizeof format);
+    PutTag(bytes, "LIST");
+    Put32(bytes, 3);
+    bytes.insert(bytes.end(), {'a', 'b', 'c', 0});  // odd length, padded
+    PutTag(bytes, "data");
+    Put32(bytes, frames * frameBytes);
+    for (std::uint32_t i = 0; i < frames * frameBytes; ++i) {
+        bytes.push_back(static_cast<BYTE>(i * 37));
+    }
+    const std::uint32_t riffBytes = static_cast<std::uint32_t>(bytes.size() - 8);
+    std::memcpy(bytes.data() + 4, &riffBytes, sizeof riffBytes);
+    return bytes;
+}
+
+std::vector<BYTE> Text(const std::string& text) {
+    return {text.begin(), text.end()};
 }
 
 }  // namespace
@@ -76,11 +166,21 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path out = argv[1];
-    Write(out / "packed_dib" / "small", PackedDibBytes(5, 3));
-    Write(out / "packed_dib" / "square", PackedDibBytes(32, 32));
+    Write(out / "resource_picture" / "small", PackedDibBytes(5, 3));
+    Write(out / "resource_picture" / "square", PackedDibBytes(32, 32));
     Write(out / "bmp_file" / "small", BmpFile(7, 4));
     Write(out / "bmp_file" / "square", BmpFile(16, 16));
+    Write(out / "bmp_file" / "largest_claimed", BmpClaimingTheLargestPicture());
     Write(out / "pcx_file" / "small", PcxFile(6, 3));
     Write(out / "pcx_file" / "square", PcxFile(32, 32));
+    Write(out / "pcx_file" / "largest_claimed", PcxClaimingTheLargestPicture());
+    Write(out / "palette_files" / "bmp", BmpFile(4, 4));
+    Write(out / "palette_files" / "pcx", PcxFile(4, 4));
+    Write(out / "wave_sound" / "mono8", WaveImage(1, 8, 50));
+    Write(out / "wave_sound" / "stereo16", WaveImage(2, 16, 33));
+    Write(out / "settings_file" / "program",
+          Text("[WinG]\nDo Not Use=1\nProfileMessage=Profiling\n\n[Vandrel]\nNum Runs=12\n"));
+    Write(out / "settings_file" / "odd",
+          Text("; note\r\n[vandrel]\r\nnum runs = 3\r\n[WinG]\nDo Not Use=0\n[WinG]\nx=y"));
     return 0;
 }
