@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "platform/gdi/gdi.h"
+#include "platform/user/message_api.h"
+#include "platform/user/modal_api.h"
 #include "res/resource.h"
 #include "shell/remote_commands.h"
 #include "shell/vandrel_app.h"
@@ -139,6 +141,15 @@ void CMainFrame::OnActivate(UINT nState, CWnd* /*pWndOther*/, BOOL /*bMinimized*
 }
 
 BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(wParam) != ID_APP_EXIT && vandrel::user::IsModalLoopRunning()) {
+        // Posted before the box opened (the user cannot reach the menu past
+        // it): a command run inside the box's loop could open another box or
+        // take the picture away under it, so it runs when the box is closed.
+        const HWND window = m_hWnd;
+        vandrel::user::WhenModalLoopsEnd(
+            [window, wParam, lParam] { ::PostMessageA(window, WM_COMMAND, wParam, lParam); });
+        return TRUE;
+    }
     try {
         return CFrameWnd::OnCommand(wParam, lParam);
     } catch (CException& e) {

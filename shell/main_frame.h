@@ -17,7 +17,8 @@ public:
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     // The command dispatch, guarded: an exception from any command handler is
-    // fatal and closes the program in order.
+    // fatal and closes the program in order. While a box is open, commands
+    // other than exit wait until it is closed.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     // One more than each bar's height when it shows, else 0; the view's

@@ -17,6 +17,7 @@ set(vandrel_user_sources
     user/message_queue.cpp
     user/metrics.cpp
     user/modal_loop.cpp
+    user/modal_state.cpp
     user/paint.cpp
     user/qt_host.cpp
     user/strings.cpp
