@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
 
 #include "platform/gdi/gdi.h"
 #include "platform/user/message_api.h"
@@ -153,13 +154,22 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
     try {
         return CFrameWnd::OnCommand(wParam, lParam);
     } catch (CException& e) {
-        g_bAppOK = FALSE;
-        if (auto* app = static_cast<CVandrelApp*>(AfxGetApp())) {
-            app->ReportException(&e);
-        }
-        PostMessage(WM_COMMAND, ID_APP_EXIT, 0);
-        return FALSE;
+        return CloseAfterFatalError(&e);
+    } catch (const std::bad_alloc&) {
+        // The language's own `new` ran out (a new palette for a picture):
+        // the same failure as the framework's memory exception.
+        CMemoryException e;
+        return CloseAfterFatalError(&e);
     }
+}
+
+BOOL CMainFrame::CloseAfterFatalError(CException* e) {
+    g_bAppOK = FALSE;
+    if (auto* app = static_cast<CVandrelApp*>(AfxGetApp())) {
+        app->ReportException(e);
+    }
+    PostMessage(WM_COMMAND, ID_APP_EXIT, 0);
+    return FALSE;
 }
 
 int CMainFrame::GetToolBarHeight() const {

@@ -7,6 +7,7 @@
 #include "platform/afx/frame_wnd.h"
 #include "platform/afx/status_bar.h"
 #include "platform/afx/toolbar.h"
+#include "platform/base/exceptions.h"
 
 class CMainFrame : public CFrameWnd {
     DECLARE_DYNCREATE(CMainFrame);
@@ -36,4 +37,8 @@ protected:
     BOOL OnEraseBkgnd(CDC* pDC);
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+
+private:
+    // The guard's catcher: no more frames, the report, then the exit command.
+    BOOL CloseAfterFatalError(CException* e);
 };
