@@ -21,6 +21,7 @@ set(vandrel_user_sources
     user/paint.cpp
     user/qt_host.cpp
     user/strings.cpp
+    user/termination_signals.cpp
     user/widgets.cpp
     user/window_geometry.cpp
     user/windows.cpp)
