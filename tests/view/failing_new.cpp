@@ -10,10 +10,17 @@
 namespace {
 
 std::atomic<std::size_t> g_failingSize{0};
+std::atomic<int> g_failed{0};
+// The size of the last block deleted with its size known, until the next
+// allocation of any kind.
+thread_local std::size_t t_justDeleted = 0;
 
 void* Allocate(std::size_t bytes) {
+    const std::size_t justDeleted = t_justDeleted;
+    t_justDeleted = 0;
     std::size_t armed = bytes;
-    if (bytes != 0 && g_failingSize.compare_exchange_strong(armed, 0)) {
+    if (bytes != 0 && bytes == justDeleted && g_failingSize.compare_exchange_strong(armed, 0)) {
+        ++g_failed;
         throw std::bad_alloc();
     }
     if (void* block = std::malloc(bytes != 0 ? bytes : 1)) {
@@ -34,8 +41,12 @@ void* AllocateOrNull(std::size_t bytes) noexcept {
 
 namespace vandrel::testing {
 
-void FailNextNewOfSize(std::size_t bytes) {
+void FailNextReplacementOfSize(std::size_t bytes) {
     g_failingSize = bytes;
+}
+
+int FailedReplacements() {
+    return g_failed;
 }
 
 }  // namespace vandrel::testing
@@ -54,12 +65,15 @@ void* operator new[](std::size_t bytes, const std::nothrow_t&) noexcept {
 }
 void operator delete(void* block) noexcept {
     std::free(block);
+    t_justDeleted = 0;
 }
 void operator delete[](void* block) noexcept {
     std::free(block);
+    t_justDeleted = 0;
 }
-void operator delete(void* block, std::size_t) noexcept {
+void operator delete(void* block, std::size_t bytes) noexcept {
     std::free(block);
+    t_justDeleted = bytes;
 }
 void operator delete[](void* block, std::size_t) noexcept {
     std::free(block);

@@ -7,8 +7,12 @@
 
 namespace vandrel::testing {
 
-// The next `new` of exactly `bytes` bytes throws std::bad_alloc; only that
-// one.
-void FailNextNewOfSize(std::size_t bytes);
+// Fails, once, the next `new` of `bytes` bytes that comes straight after a
+// `delete` of as many: an object replaced by a new one of its kind
+// (`delete p; p = new T;`), which other allocations of that size seldom look
+// like. Zero disarms it.
+void FailNextReplacementOfSize(std::size_t bytes);
+// How many allocations the hook has failed since the process started.
+int FailedReplacements();
 
 }  // namespace vandrel::testing

@@ -91,9 +91,11 @@ TEST_F(PicturesTest, HiddenPicturesShowOnTheTenthPressAndKeepTheirOwnNumber) {
 // that runs out, the failure is the framework's memory failure: the box with
 // string 4, no more frames, and an orderly close that frees each thing once.
 TEST_F(PicturesTest, NoMemoryForAPicturesPaletteIsFatalAndClosesInOrder) {
-    vandrel::testing::FailNextNewOfSize(sizeof(CPalId));
+    const int failedBefore = vandrel::testing::FailedReplacements();
+    vandrel::testing::FailNextReplacementOfSize(sizeof(CPalId));
     Command(ID_FILE_BITMAP3);
-    vandrel::testing::FailNextNewOfSize(0);
+    vandrel::testing::FailNextReplacementOfSize(0);
+    ASSERT_EQ(vandrel::testing::FailedReplacements(), failedBefore + 1);
 
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0].text,
