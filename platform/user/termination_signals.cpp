@@ -66,6 +66,13 @@ bool HandleTerminationSignals(std::function<void()> onRequest) {
     }
     action.sa_flags = SA_RESTART;
     for (const int signalNumber : kSignals) {
+        // A signal ignored when the program started stays ignored: that is
+        // how nohup, or a shell starting a job in the background, asks for
+        // it.
+        struct sigaction previous {};
+        if (sigaction(signalNumber, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) {
+            continue;
+        }
         sigaction(signalNumber, &action, nullptr);
     }
     return true;

@@ -2,7 +2,8 @@
 // SIGINT (Ctrl+C in a terminal) and SIGHUP (the terminal closed). The first
 // one reaches the program on its own thread, from the event pump, so that it
 // can close in order as its exit command does; a second one ends the
-// process at once, for a program that does not close.
+// process at once, for a program that does not close. A signal that was
+// ignored when the program started (nohup) stays ignored.
 #pragma once
 
 #include <functional>

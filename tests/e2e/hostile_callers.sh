@@ -73,7 +73,10 @@ start() {
     run="$1"
     export VANDREL_PROFILE_DIR="$WORK/$run"
     mkdir -p "$VANDREL_PROFILE_DIR"
-    "$VANDREL" >"$WORK/$run.log" 2>&1 &
+    # A script's background job starts with SIGINT ignored, which the
+    # program keeps: start it as a terminal would.
+    env --default-signal=INT,HUP,TERM ${IGNORED:+--ignore-signal=$IGNORED} "$VANDREL" \
+        >"$WORK/$run.log" 2>&1 &
     vandrel_pid=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --limit 1 --name "^Vandrel 95$") ||
         fail "$run: the window never showed"
@@ -174,6 +177,14 @@ signals() {
         kill -"$signal" "$vandrel_pid"
         ended_in_order
     done
+
+    # Started as nohup starts it: the hang-up stays ignored.
+    IGNORED=HUP start nohup
+    kill -HUP "$vandrel_pid"
+    sleep 1
+    kill -0 "$vandrel_pid" 2>/dev/null || fail "$run: an ignored SIGHUP ended the program"
+    expect_answer 57665 "()"
+    ended_in_order
 
     start TERM-with-box
     xdotool key F1
