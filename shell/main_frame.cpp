@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
 
 #include "platform/gdi/gdi.h"
+#include "platform/user/message_api.h"
+#include "platform/user/modal_api.h"
 #include "res/resource.h"
 #include "shell/remote_commands.h"
 #include "shell/vandrel_app.h"
@@ -139,16 +142,34 @@ void CMainFrame::OnActivate(UINT nState, CWnd* /*pWndOther*/, BOOL /*bMinimized*
 }
 
 BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(wParam) != ID_APP_EXIT && vandrel::user::IsModalLoopRunning()) {
+        // Posted before the box opened (the user cannot reach the menu past
+        // it): a command run inside the box's loop could open another box or
+        // take the picture away under it, so it runs when the box is closed.
+        const HWND window = m_hWnd;
+        vandrel::user::WhenModalLoopsEnd(
+            [window, wParam, lParam] { ::PostMessageA(window, WM_COMMAND, wParam, lParam); });
+        return TRUE;
+    }
     try {
         return CFrameWnd::OnCommand(wParam, lParam);
     } catch (CException& e) {
-        g_bAppOK = FALSE;
-        if (auto* app = static_cast<CVandrelApp*>(AfxGetApp())) {
-            app->ReportException(&e);
-        }
-        PostMessage(WM_COMMAND, ID_APP_EXIT, 0);
-        return FALSE;
+        return CloseAfterFatalError(&e);
+    } catch (const std::bad_alloc&) {
+        // The language's own `new` ran out (a new palette for a picture):
+        // the same failure as the framework's memory exception.
+        CMemoryException e;
+        return CloseAfterFatalError(&e);
     }
+}
+
+BOOL CMainFrame::CloseAfterFatalError(CException* e) {
+    g_bAppOK = FALSE;
+    if (auto* app = static_cast<CVandrelApp*>(AfxGetApp())) {
+        app->ReportException(e);
+    }
+    PostMessage(WM_COMMAND, ID_APP_EXIT, 0);
+    return FALSE;
 }
 
 int CMainFrame::GetToolBarHeight() const {

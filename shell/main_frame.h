@@ -7,6 +7,7 @@
 #include "platform/afx/frame_wnd.h"
 #include "platform/afx/status_bar.h"
 #include "platform/afx/toolbar.h"
+#include "platform/base/exceptions.h"
 
 class CMainFrame : public CFrameWnd {
     DECLARE_DYNCREATE(CMainFrame);
@@ -17,7 +18,8 @@ public:
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     // The command dispatch, guarded: an exception from any command handler is
-    // fatal and closes the program in order.
+    // fatal and closes the program in order. While a box is open, commands
+    // other than exit wait until it is closed.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     // One more than each bar's height when it shows, else 0; the view's
@@ -35,4 +37,8 @@ protected:
     BOOL OnEraseBkgnd(CDC* pDC);
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+
+private:
+    // The guard's catcher: no more frames, the report, then the exit command.
+    BOOL CloseAfterFatalError(CException* e);
 };

@@ -6,6 +6,7 @@
 #include "platform/kernel/process.h"
 #include "platform/sound/play_sound.h"
 #include "platform/user/message_api.h"
+#include "platform/user/termination_signals.h"
 #include "res/resource.h"
 #include "shell/main_frame.h"
 #include "shell/remote_commands.h"
@@ -56,6 +57,13 @@ BOOL CVandrelApp::InitInstance() {
         return FALSE;
     }
     StartRemoteCommands();
+    // A desktop's logout, Ctrl+C in a terminal or a closed terminal: the
+    // program closes as Ctrl+X closes it, and the run is counted.
+    vandrel::user::HandleTerminationSignals([] {
+        if (CWnd* mainWindow = AfxGetMainWnd()) {
+            mainWindow->PostMessage(WM_COMMAND, ID_APP_EXIT, 0);
+        }
+    });
     return TRUE;
 }
 

@@ -40,4 +40,6 @@ private:
     BOOL IdlePass(int* pnExitCode);
     BOOL PeekDrivePass(int* pnExitCode);
     void StepActiveView();
+    // The loop's catcher: no more frames, the report, then the exit command.
+    void CloseAfterFatalError(CException* e);
 };

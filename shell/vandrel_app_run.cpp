@@ -1,6 +1,10 @@
 // The message loop. Each pass runs inside one exception frame: an exception
 // from anything the loop calls itself is fatal, reported once, and the
-// program closes through its exit command.
+// program closes through its exit command. Memory exhausted in the
+// language's own `new` is the same failure as the framework's memory
+// exception, and is reported as one.
+#include <new>
+
 #include "platform/afx/frame_wnd.h"
 #include "platform/user/message_api.h"
 #include "res/resource.h"
@@ -16,12 +20,19 @@ int CVandrelApp::Run() {
                 return nExitCode;
             }
         } catch (CException& e) {
-            g_bAppOK = FALSE;
-            ReportException(&e);
-            if (CWnd* mainWindow = AfxGetMainWnd()) {
-                mainWindow->PostMessage(WM_COMMAND, ID_APP_EXIT, 0);
-            }
+            CloseAfterFatalError(&e);
+        } catch (const std::bad_alloc&) {
+            CMemoryException e;
+            CloseAfterFatalError(&e);
         }
+    }
+}
+
+void CVandrelApp::CloseAfterFatalError(CException* e) {
+    g_bAppOK = FALSE;
+    ReportException(e);
+    if (CWnd* mainWindow = AfxGetMainWnd()) {
+        mainWindow->PostMessage(WM_COMMAND, ID_APP_EXIT, 0);
     }
 }
 

@@ -48,6 +48,9 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // The creation's catcher: no more frames, the report, and a failed
+    // creation.
+    int FailCreation(CException* e);
     void OnDraw(CDC* pDC) override;
     void OnSize(UINT nType, int cx, int cy);
 

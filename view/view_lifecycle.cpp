@@ -2,6 +2,7 @@
 // it reads its settings, starts the WinG binding and counts the runs.
 #include <climits>
 #include <cstdlib>
+#include <new>
 
 #include "engine/render_state.h"
 #include "platform/afx/afx_message_box.h"
@@ -94,12 +95,20 @@ int CVandrelView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         RenderFrame();
         return 0;
     } catch (CException& e) {
-        g_bAppOK = FALSE;
-        if (auto* app = static_cast<CVandrelApp*>(AfxGetApp())) {
-            app->ReportException(&e);
-        }
-        return -1;
+        return FailCreation(&e);
+    } catch (const std::bad_alloc&) {
+        // The language's own `new` ran out: the framework's memory failure.
+        CMemoryException e;
+        return FailCreation(&e);
     }
+}
+
+int CVandrelView::FailCreation(CException* e) {
+    g_bAppOK = FALSE;
+    if (auto* app = static_cast<CVandrelApp*>(AfxGetApp())) {
+        app->ReportException(e);
+    }
+    return -1;
 }
 
 void CVandrelView::OnDraw(CDC* pDC) {

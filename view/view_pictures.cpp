@@ -45,6 +45,9 @@ void CVandrelView::SelectBitmap(int nBitmap) {
     ClearView();
     m_dib.Destroy();
     delete m_pPalette;
+    // Cleared first: if the new palette cannot be made, the close that
+    // follows must not delete the old one a second time.
+    m_pPalette = nullptr;
     m_pPalette = new CPalId;
 
     CString name;

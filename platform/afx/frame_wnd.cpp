@@ -11,6 +11,8 @@
 #include "platform/user/accelerator_api.h"
 #include "platform/user/dib_image.h"
 #include "platform/user/menu_api.h"
+#include "platform/user/message_api.h"
+#include "platform/user/modal_api.h"
 
 using vandrel::afx::MessageMap;
 using vandrel::afx::MessageMapEntry;
@@ -168,6 +170,16 @@ void CFrameWnd::OnSize(UINT /*nType*/, int /*cx*/, int /*cy*/) {
 }
 
 void CFrameWnd::OnClose() {
+    if (vandrel::user::IsModalLoopRunning()) {
+        // A box open on this frame runs its loop inside one of the frame's
+        // own handlers: destroying the frame now would pull the window, the
+        // box's owner and the handler's object from under that loop. The
+        // boxes close first, and the close comes back once they have.
+        vandrel::user::EndModalLoops();
+        const HWND window = m_hWnd;
+        vandrel::user::WhenModalLoopsEnd([window] { ::PostMessageA(window, WM_CLOSE, 0, 0); });
+        return;
+    }
     CWinApp* app = AfxGetApp();
     CDocument* document = GetActiveDocument();
     if (app != nullptr && app->m_pMainWnd == this && document != nullptr) {

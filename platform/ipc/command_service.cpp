@@ -1,6 +1,7 @@
 #include "platform/ipc/command_service.h"
 
 #include <QtDBus/QDBusConnection>
+#include <QtDBus/QDBusError>
 #include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusVirtualObject>
 
@@ -28,32 +29,63 @@ public:
     }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
-        if (message.interface() != QLatin1String(kInterfaceName) ||
-            message.signature() != QLatin1String("u")) {
+        if (message.interface() != QLatin1String(kInterfaceName)) {
             return false;
         }
-        const UINT argument = message.arguments().at(0).toUInt();
-        if (message.member() == QLatin1String("PostCommand")) {
-            connection.send(m_handlers.postCommand(argument)
-                                ? message.createReply()
-                                : message.createErrorReply(
-                                      QStringLiteral("org.korvanth.Vandrel.Error.UnknownCommand"),
-                                      QStringLiteral("No command has id %1").arg(argument)));
+        const bool isPost = message.member() == QLatin1String("PostCommand");
+        if (!isPost && message.member() != QLatin1String("GetPaneText")) {
+            return false;
+        }
+        UINT argument = 0;
+        if (!ReadArgument(message, &argument)) {
+            connection.send(message.createErrorReply(
+                QDBusError::InvalidArgs, QStringLiteral("Expected one unsigned number")));
             return true;
         }
-        if (message.member() == QLatin1String("GetPaneText")) {
-            const auto text = m_handlers.paneText(argument);
-            connection.send(
-                text ? message.createReply(QString::fromStdString(*text))
-                     : message.createErrorReply(
-                           QStringLiteral("org.korvanth.Vandrel.Error.NoSuchPane"),
-                           QStringLiteral("The status bar has no pane %1").arg(argument)));
+        connection.send(isPost ? PostReply(message, argument) : PaneReply(message, argument));
+        return true;
+    }
+
+private:
+    // The declared argument is unsigned; a caller that could not read the
+    // declaration (gdbus without it sends a signed number) is served too.
+    static bool ReadArgument(const QDBusMessage& message, UINT* argument) {
+        if (message.signature() == QLatin1String("u")) {
+            *argument = message.arguments().at(0).toUInt();
+            return true;
+        }
+        if (message.signature() == QLatin1String("i") && message.arguments().at(0).toInt() >= 0) {
+            *argument = static_cast<UINT>(message.arguments().at(0).toInt());
             return true;
         }
         return false;
     }
 
-private:
+    QDBusMessage PostReply(const QDBusMessage& message, UINT id) const {
+        switch (m_handlers.postCommand(id)) {
+            case PostResult::Posted:
+                return message.createReply();
+            case PostResult::Busy:
+                return message.createErrorReply(
+                    QLatin1String(kBusyError),
+                    QStringLiteral("A dialog box is open: command %1 is refused; only exit is "
+                                   "taken until the box is closed")
+                        .arg(id));
+            case PostResult::Unknown:
+                break;
+        }
+        return message.createErrorReply(QLatin1String(kUnknownCommandError),
+                                        QStringLiteral("No command has id %1").arg(id));
+    }
+
+    QDBusMessage PaneReply(const QDBusMessage& message, UINT pane) const {
+        const auto text = m_handlers.paneText(pane);
+        return text ? message.createReply(QString::fromStdString(*text))
+                    : message.createErrorReply(
+                          QLatin1String(kNoSuchPaneError),
+                          QStringLiteral("The status bar has no pane %1").arg(pane));
+    }
+
     CommandHandlers m_handlers;
 };
 

@@ -16,9 +16,23 @@ inline constexpr const char* kServiceName = "org.korvanth.Vandrel";
 inline constexpr const char* kObjectPath = "/org/korvanth/Vandrel";
 inline constexpr const char* kInterfaceName = "org.korvanth.Vandrel";
 
+// What became of a command sent over the bus.
+enum class PostResult {
+    Posted,
+    // The id is not one of the program's commands.
+    Unknown,
+    // A box is open and the command would have to run inside it.
+    Busy,
+};
+
+inline constexpr const char* kUnknownCommandError = "org.korvanth.Vandrel.Error.UnknownCommand";
+inline constexpr const char* kBusyError = "org.korvanth.Vandrel.Error.DialogOpen";
+inline constexpr const char* kNoSuchPaneError = "org.korvanth.Vandrel.Error.NoSuchPane";
+
 struct CommandHandlers {
-    // Posts the command; false refuses an id the program does not define.
-    std::function<bool(UINT id)> postCommand;
+    // Posts the command, or says why not; called before the caller is
+    // answered, so it must only post.
+    std::function<PostResult(UINT id)> postCommand;
     // The pane's text, or nothing for a pane that does not exist.
     std::function<std::optional<std::string>(UINT pane)> paneText;
 };

@@ -24,8 +24,8 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& dialogTe
 // EndDialog, with Enter pressing the focused or default push button and
 // Escape sending Cancel. The program's own loop waits meanwhile. Hides the
 // box, gives activation back to its owner and returns EndDialog's result; a
-// quit request ends it with IDCANCEL and is passed on. -1 for a window that
-// is no dialog box.
+// quit request ends it with IDCANCEL and is passed on, and EndModalLoops
+// ends it with IDCANCEL. -1 for a window that is no dialog box.
 int RunModalDialog(HWND dialog);
 
 }  // namespace vandrel::user

@@ -2,6 +2,7 @@
 #include "platform/user/dialog_api.h"
 #include "platform/user/dialog_widgets.h"
 #include "platform/user/message_api.h"
+#include "platform/user/modal_state.h"
 #include "platform/user/qt_host.h"
 
 namespace vandrel::user {
@@ -83,8 +84,9 @@ int RunModalDialog(HWND dialog) {
     if (const HWND first = FirstTabStop(dialog)) {
         FindWindowRecord(first)->widget->setFocus();
     }
+    const ModalLoopScope scope;
     MSG msg{};
-    while (IsWindow(dialog) != FALSE && !widget->Ended()) {
+    while (IsWindow(dialog) != FALSE && !widget->Ended() && !scope.EndRequested()) {
         if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) == FALSE) {
             WaitForHostEvents();
             continue;
@@ -101,6 +103,9 @@ int RunModalDialog(HWND dialog) {
     }
     if (IsWindow(dialog) == FALSE) {
         return -1;  // destroyed from within its own loop
+    }
+    if (!widget->Ended()) {
+        widget->End(IDCANCEL);  // ended from outside, as by Escape
     }
     ShowWindow(dialog, SW_HIDE);
     if (QWidget* owner = widget->parentWidget()) {

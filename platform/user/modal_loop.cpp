@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "platform/user/message_api.h"
+#include "platform/user/modal_state.h"
 #include "platform/user/qt_host.h"
 
 namespace vandrel::user {
@@ -10,10 +11,11 @@ namespace vandrel::user {
 int RunModal(QDialog& dialog) {
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.open();
+    const ModalLoopScope scope;
     MSG msg{};
-    while (dialog.isVisible()) {
+    while (dialog.isVisible() && !scope.EndRequested()) {
         WaitForHostEvents();
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) != FALSE) {
+        while (!scope.EndRequested() && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) != FALSE) {
             if (msg.message == WM_QUIT) {
                 PostQuitMessage(static_cast<int>(msg.wParam));
                 dialog.reject();
@@ -22,6 +24,10 @@ int RunModal(QDialog& dialog) {
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }
+    }
+    if (scope.EndRequested() && dialog.isVisible()) {
+        dialog.reject();
+        return QDialog::Rejected;
     }
     return dialog.result();
 }

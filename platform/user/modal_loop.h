@@ -1,7 +1,7 @@
 // Internal: the loop of a modal box or dialog. While it is open, what the
 // window system delivers is dispatched, so the frame sees its activation
 // change, but the program's own loop does not run. A quit request closes the
-// dialog and is passed on.
+// dialog and is passed on; EndModalLoops closes it as if cancelled.
 #pragma once
 
 class QDialog;

@@ -17,9 +17,11 @@ set(vandrel_user_sources
     user/message_queue.cpp
     user/metrics.cpp
     user/modal_loop.cpp
+    user/modal_state.cpp
     user/paint.cpp
     user/qt_host.cpp
     user/strings.cpp
+    user/termination_signals.cpp
     user/widgets.cpp
     user/window_geometry.cpp
     user/windows.cpp)

@@ -281,4 +281,54 @@ TEST_F(DialogTest, F1OpensQuickHelpAndTheProgramStandsStillWhileItIsOpen) {
     EXPECT_EQ(calls.resumes, resumesAtClose + 1) << "and so does the tune";
 }
 
+// The exit command reaches the program while a box is open (from the session
+// bus, or a termination signal): the box closes first, and the program then
+// closes as from Ctrl+X. A command that was posted before the box opened
+// does not run inside the box's loop but after it. A close that destroyed the
+// frame under the box's loop used freed memory (the sanitizer build shows it).
+TEST_F(DialogTest, ExitWhileABoxIsOpenClosesTheBoxThenTheProgram) {
+    for (const UINT opener : {ID_APP_ABOUT, ID_HELP_ABOUTMAKER, ID_HELP_QUICKHELP}) {
+        SCOPED_TRACE(opener);
+        if (AfxGetMainWnd() == nullptr) {
+            ASSERT_TRUE(Start());
+        }
+        ViewCalls& calls = RecordedViewCalls();
+        calls = ViewCalls{};
+        const HWND frame = Frame()->m_hWnd;
+        calls.onStep = [&] {
+            if (calls.steps == 3) {
+                PostMessageA(frame, WM_COMMAND, opener, 0);
+                PostMessageA(frame, WM_COMMAND, ID_DRIVE_PEEKMESSAGE, 0);
+            }
+        };
+        int driveCommandsWhileOpen = -1;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (QApplication::activeModalWidget() == nullptr || driveCommandsWhileOpen >= 0) {
+                return;
+            }
+            driveCommandsWhileOpen = calls.driveCommands;
+            PostMessageA(frame, WM_COMMAND, ID_APP_EXIT, 0);
+        });
+        poll.start(10);
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { PostQuitMessage(1); });
+        guard.start(5000);
+
+        EXPECT_EQ(m_app.Run(), LoopRecordingApp::kExitCode);
+        EXPECT_EQ(driveCommandsWhileOpen, 0) << "nothing but exit runs inside the box";
+        EXPECT_EQ(calls.driveCommands, 1) << "the waiting command runs once the box is closed";
+        EXPECT_EQ(AfxGetMainWnd(), nullptr) << "the main window closed";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                EXPECT_EQ(msg.wParam, 0u) << "ended by the guard, not by the exit";
+            }
+        }
+        calls.onStep = nullptr;
+    }
+}
+
 }  // namespace

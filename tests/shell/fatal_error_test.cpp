@@ -21,7 +21,8 @@ TEST_F(ShellTest, AnExceptionInAStepIsReportedOnceAndClosesTheProgram) {
         int exception;
         const char* text;
     };
-    for (const Case& c : {Case{1, kMemoryText}, Case{2, kOtherText}}) {
+    // 3: std::bad_alloc, the language's own `new` running out.
+    for (const Case& c : {Case{1, kMemoryText}, Case{2, kOtherText}, Case{3, kMemoryText}}) {
         g_bAppOK = TRUE;
         m_boxes.clear();
         RecordedViewCalls() = ViewCalls{};
@@ -55,21 +56,31 @@ TEST_F(ShellTest, AnExceptionInAStepIsReportedOnceAndClosesTheProgram) {
 }
 
 TEST_F(ShellTest, AnExceptionInACommandHandlerIsCaughtByTheFrame) {
-    ASSERT_TRUE(Start());
-    const HWND frame = Frame()->m_hWnd;
-    RecordedViewCalls().throwOnDriveCommand = true;
-    m_posted.clear();
-    EXPECT_EQ(Frame()->OnCommand(ID_DRIVE_PEEKMESSAGE, 0), FALSE) << "the command is not handled";
-    ASSERT_EQ(m_boxes.size(), 1u);
-    EXPECT_EQ(m_boxes[0].text, kMemoryText);
-    EXPECT_FALSE(g_bAppOK);
-    const auto commands = Posted(WM_COMMAND);
-    ASSERT_EQ(commands.size(), 1u);
-    EXPECT_EQ(commands[0].hwnd, frame);
-    EXPECT_EQ(commands[0].wParam, ID_APP_EXIT);
-    EXPECT_EQ(commands[0].lParam, 0);
+    // 1: the framework's memory exception; 3: std::bad_alloc from `new`.
+    for (const int failure : {1, 3}) {
+        SCOPED_TRACE(failure);
+        g_bAppOK = TRUE;
+        m_boxes.clear();
+        ASSERT_TRUE(Start());
+        const HWND frame = Frame()->m_hWnd;
+        RecordedViewCalls().throwOnDriveCommand = failure;
+        m_posted.clear();
+        EXPECT_EQ(Frame()->OnCommand(ID_DRIVE_PEEKMESSAGE, 0), FALSE)
+            << "the command is not handled";
+        ASSERT_EQ(m_boxes.size(), 1u);
+        EXPECT_EQ(m_boxes[0].text, kMemoryText);
+        EXPECT_FALSE(g_bAppOK);
+        const auto commands = Posted(WM_COMMAND);
+        ASSERT_EQ(commands.size(), 1u);
+        EXPECT_EQ(commands[0].hwnd, frame);
+        EXPECT_EQ(commands[0].wParam, ID_APP_EXIT);
+        EXPECT_EQ(commands[0].lParam, 0);
 
-    EXPECT_EQ(m_app.Run(), LoopRecordingApp::kExitCode);
-    EXPECT_EQ(AfxGetMainWnd(), nullptr);
-    EXPECT_EQ(m_boxes.size(), 1u) << "one box only";
+        EXPECT_EQ(m_app.Run(), LoopRecordingApp::kExitCode);
+        EXPECT_EQ(AfxGetMainWnd(), nullptr);
+        EXPECT_EQ(m_boxes.size(), 1u) << "one box only";
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        }
+    }
 }

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "tests/shell/recording_view.h"
 
 #include "platform/base/exceptions.h"
@@ -29,6 +31,23 @@ const vandrel::afx::MessageMap* CVandrelView::GetMessageMap() const {
     return GetThisMessageMap();
 }
 
+namespace {
+
+void Fail(int failure) {
+    switch (failure) {
+        case 1:
+            AfxThrowMemoryException();
+        case 2:
+            AfxThrowResourceException();
+        case 3:
+            throw std::bad_alloc();
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
 int CVandrelView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CView::OnCreate(lpCreateStruct) == -1 || RecordedViewCalls().failCreate) {
         return -1;
@@ -38,11 +57,11 @@ int CVandrelView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 void CVandrelView::OnDrivePeekMessage() {
-    ++RecordedViewCalls().driveCommands;
-    if (RecordedViewCalls().throwOnDriveCommand) {
-        RecordedViewCalls().throwOnDriveCommand = false;
-        AfxThrowMemoryException();
-    }
+    ViewCalls& calls = RecordedViewCalls();
+    ++calls.driveCommands;
+    const int failure = calls.throwOnDriveCommand;
+    calls.throwOnDriveCommand = 0;
+    Fail(failure);
 }
 
 void CVandrelView::StepFrame() {
@@ -53,12 +72,7 @@ void CVandrelView::StepFrame() {
     }
     const int failure = calls.throwOnStep;
     calls.throwOnStep = 0;
-    if (failure == 1) {
-        AfxThrowMemoryException();
-    }
-    if (failure == 2) {
-        AfxThrowResourceException();
-    }
+    Fail(failure);
 }
 
 void CVandrelView::PauseTune() {

@@ -9,9 +9,11 @@ struct ViewCalls {
     int pauses = 0;
     int resumes = 0;
     int driveCommands = 0;
-    bool failCreate = false;           // OnCreate returns -1, with no exception
-    int throwOnStep = 0;               // 1: a memory exception, 2: a resource exception
-    bool throwOnDriveCommand = false;  // the drive command raises a memory exception
+    bool failCreate = false;  // OnCreate returns -1, with no exception
+    // 1: a memory exception, 2: a resource exception, 3: the language's
+    // `new` runs out (std::bad_alloc)
+    int throwOnStep = 0;
+    int throwOnDriveCommand = 0;  // the drive command raises as throwOnStep says
     std::function<void()> onStep;
 };
 

@@ -1,7 +1,9 @@
 // Choosing pictures: the File menu's four, Next Bitmap, the hidden pair, and
 // what each leaves in the source buffer every frame is rendered from.
 #include "engine/render_state.h"
+#include "palette/pal_id.h"
 #include "res/resource.h"
+#include "tests/view/failing_new.h"
 #include "tests/view/view_fixture.h"
 
 namespace {
@@ -83,6 +85,26 @@ TEST_F(PicturesTest, HiddenPicturesShowOnTheTenthPressAndKeepTheirOwnNumber) {
         Command(ID_HIDDEN_TAVIK);
     }
     EXPECT_EQ(Shown(), PictureInSurfaceOrder("TAVIK")) << "the count starts again";
+}
+
+// The program makes each picture's palette with the language's `new`; when
+// that runs out, the failure is the framework's memory failure: the box with
+// string 4, no more frames, and an orderly close that frees each thing once.
+TEST_F(PicturesTest, NoMemoryForAPicturesPaletteIsFatalAndClosesInOrder) {
+    const int failedBefore = vandrel::testing::FailedReplacements();
+    vandrel::testing::FailNextReplacementOfSize(sizeof(CPalId));
+    Command(ID_FILE_BITMAP3);
+    vandrel::testing::FailNextReplacementOfSize(0);
+    ASSERT_EQ(vandrel::testing::FailedReplacements(), failedBefore + 1);
+
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].text,
+              "Not enough memory to complete the operation.\n\nThe application will be "
+              "terminated.");
+    EXPECT_EQ(m_boxes[0].type, MB_ICONSTOP);
+    EXPECT_FALSE(g_bAppOK);
+    Pump();  // the exit command the failure posted
+    EXPECT_EQ(AfxGetMainWnd(), nullptr) << "the program closed";
 }
 
 }  // namespace

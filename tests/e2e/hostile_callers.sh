@@ -1,0 +1,211 @@
+#!/usr/bin/env bash
+# The real program on an Xvfb display of its own, with a window manager, a
+# private session bus and a fresh profile folder, against callers that do not
+# wait for a good moment:
+#   boxes    session-bus commands in storms while each box is open, and the
+#            exit command closing the box and the program in order
+#   signals  SIGTERM, SIGINT and SIGHUP closing it in order, also with a box
+#            open; a second signal ending it at once
+# Every orderly end must be status 0 with the run counted.
+# Usage: hostile_callers.sh MODE VANDREL
+# Exits 77 (skipped) when Xvfb or its companions are not installed.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+if [[ "${1:-}" != --inside ]]; then
+    for tool in Xvfb openbox xdotool dbus-run-session gdbus; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "skipped: $tool is not installed"
+            exit 77
+        fi
+    done
+    work="$(mktemp -d)"
+    source "$here/xvfb_display.sh"
+    start_xvfb 200 260
+    trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+    export DISPLAY="$display" WORK="$work" SDL_AUDIODRIVER=dummy
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY VANDREL_DISPLAY
+    dbus-run-session -- bash "$here/hostile_callers.sh" --inside "$@"
+    exit
+fi
+mode="$2"
+VANDREL="$3"
+
+fail() {
+    echo "$mode: $*"
+    exit 1
+}
+
+vandrel_pid=""
+openbox >/dev/null 2>&1 &
+openbox_pid=$!
+stop_all() {
+    if [[ -n "$vandrel_pid" ]]; then
+        kill -KILL "$vandrel_pid" 2>/dev/null || true
+        wait "$vandrel_pid" 2>/dev/null || true
+    fi
+    kill "$openbox_pid" 2>/dev/null || true
+    wait "$openbox_pid" 2>/dev/null || true
+}
+trap stop_all EXIT
+sleep 0.5
+
+# call METHOD ARGUMENT: gdbus's answer, an error's name included.
+call() {
+    timeout 30 gdbus call --session --dest org.korvanth.Vandrel \
+        --object-path /org/korvanth/Vandrel --method "org.korvanth.Vandrel.$1" "$2" 2>&1 || true
+}
+
+# expect_answer ID WANTED: WANTED is "()" or the end of an error's name.
+expect_answer() {
+    local answer
+    answer=$(call PostCommand "$1")
+    if [[ "$2" == "()" ]]; then
+        [[ "$answer" == "()" ]] || fail "$run: command $1 answered \"$answer\", not ()"
+    else
+        [[ "$answer" == *"org.korvanth.Vandrel.Error.$2:"* ]] ||
+            fail "$run: command $1 answered \"$answer\", not $2"
+    fi
+}
+
+# start RUN: a fresh profile, the window shown and the service answering.
+start() {
+    run="$1"
+    export VANDREL_PROFILE_DIR="$WORK/$run"
+    mkdir -p "$VANDREL_PROFILE_DIR"
+    # A script's background job starts with SIGINT ignored, which the
+    # program keeps: start it as a terminal would.
+    env --default-signal=INT,HUP,TERM ${IGNORED:+--ignore-signal=$IGNORED} "$VANDREL" \
+        >"$WORK/$run.log" 2>&1 &
+    vandrel_pid=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --limit 1 --name "^Vandrel 95$") ||
+        fail "$run: the window never showed"
+    for _ in $(seq 100); do
+        [[ $(call GetPaneText 1) == "('Fps = "* ]] && break
+        sleep 0.1
+    done
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+}
+
+open_box() {
+    box=$(timeout 20 xdotool search --sync --onlyvisible --limit 1 --name "^$1\$") ||
+        fail "$run: no $1 box"
+}
+
+# ended_in_order [SECONDS]: the program ended by itself with status 0 and
+# counted its run.
+ended_in_order() {
+    timeout "${1:-20}" tail --pid="$vandrel_pid" -f /dev/null || fail "$run: the program did not end"
+    local status=0
+    wait "$vandrel_pid" || status=$?
+    vandrel_pid=""
+    echo "$mode: $run: exit status $status"
+    ((status == 0)) || fail "$run: exit status $status; $(tail -3 "$WORK/$run.log")"
+    grep -qx "Num Runs=1" "$VANDREL_PROFILE_DIR/KORVANTH.INI" || fail "$run: the run was not counted"
+}
+
+# Ids that are not commands: below the commands' range, strings in it (the
+# title, the idle text), beyond 16 bits.
+not_commands=(0 5 32768 57344 57345 61700 65535 65536 4294967295)
+
+# While a box is open, every command but exit is refused by name, ids that
+# are no commands are refused as such, and many callers at once all get an
+# answer; then exit closes the box and the program.
+storm_while_open() {
+    local id
+    for id in 32784 32810 32776 57664 32785 32811 57601 57600; do
+        expect_answer "$id" DialogOpen
+    done
+    for id in "${not_commands[@]}"; do
+        expect_answer "$id" UnknownCommand
+    done
+    [[ $(call GetPaneText 1) == "('Fps = "* ]] || fail "$run: the frame-rate pane is not readable"
+    local pids=()
+    for id in 32784 57344 32783 57664 32780 5 32809 32792; do
+        call PostCommand "$id" >"$WORK/$run.storm.$id" &
+        pids+=($!)
+    done
+    wait "${pids[@]}"
+    for id in 32784 57344 32783 57664 32780 5 32809 32792; do
+        grep -q "org.korvanth.Vandrel.Error" "$WORK/$run.storm.$id" ||
+            fail "$run: in the storm, $id answered \"$(cat "$WORK/$run.storm.$id")\""
+    done
+    expect_answer 57665 "()"
+    ended_in_order
+}
+
+boxes() {
+    local opener title
+    for opener in "57664:About Vandrel 95" "32785:About KORVANTH" "32811:Quick Help" \
+        "57601:Open" "F1:Quick Help"; do
+        title="${opener#*:}"
+        start "box-${opener%%:*}"
+        if [[ "${opener%%:*}" == F1 ]]; then
+            xdotool key F1
+        else
+            expect_answer "${opener%%:*}" "()"
+        fi
+        open_box "$title"
+        storm_while_open
+    done
+
+    # Calls in quick succession with no box open: boxes open one after the
+    # other, benchmarks and picture changes queue, strings are refused; exit
+    # ends it all.
+    start rapid
+    local id
+    for id in 57664 32810 32811 32785 57601 32784 57344 32783 32814 57345 32813; do
+        call PostCommand "$id" >/dev/null
+    done
+    expect_answer 57665 "()"
+    ended_in_order 40
+
+    # The ten-second benchmark is answered before it runs, and an exit sent
+    # while it runs ends the program after it.
+    start benchmark
+    SECONDS=0
+    expect_answer 32784 "()"
+    ((SECONDS < 5)) || fail "$run: the benchmark was answered after $SECONDS s"
+    expect_answer 57665 "()"
+    ended_in_order 40
+}
+
+signals() {
+    local signal
+    for signal in TERM INT HUP; do
+        start "$signal"
+        kill -"$signal" "$vandrel_pid"
+        ended_in_order
+    done
+
+    # Started as nohup starts it: the hang-up stays ignored.
+    IGNORED=HUP start nohup
+    kill -HUP "$vandrel_pid"
+    sleep 1
+    kill -0 "$vandrel_pid" 2>/dev/null || fail "$run: an ignored SIGHUP ended the program"
+    expect_answer 57665 "()"
+    ended_in_order
+
+    start TERM-with-box
+    xdotool key F1
+    open_box "Quick Help"
+    kill -TERM "$vandrel_pid"
+    ended_in_order
+
+    # A program busy for ten seconds: the second signal does not wait.
+    start second-signal
+    expect_answer 32784 "()"
+    sleep 1
+    kill -TERM "$vandrel_pid"
+    sleep 0.5
+    kill -TERM "$vandrel_pid"
+    timeout 3 tail --pid="$vandrel_pid" -f /dev/null || fail "$run: a second signal did not end it"
+    local status=0
+    wait "$vandrel_pid" || status=$?
+    vandrel_pid=""
+    echo "$mode: $run: exit status $status"
+    ((status == 128 + 15)) || fail "$run: exit status $status, not ended by the signal"
+}
+
+"$mode"
+echo "$mode: all checks passed"
