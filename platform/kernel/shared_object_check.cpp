@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -36,6 +37,9 @@ bool ReadExactly(int fd, std::uint64_t offset, void* into, std::size_t size) {
     auto* bytes = static_cast<unsigned char*>(into);
     while (size > 0) {
         const ssize_t got = pread(fd, bytes, size, static_cast<off_t>(offset));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
         if (got <= 0) {
             return false;
         }
