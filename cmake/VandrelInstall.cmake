@@ -8,9 +8,16 @@ set(VANDREL_INSTALL_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/vandrel)
 # library folder: nothing but this program links it, and the component finds
 # it next to itself. Both resolve it through a relative run path, so the
 # installed tree can move as a whole (a package, a DESTDIR, another prefix).
+# The build tree has the same layout, so both are linked with that run path
+# from the start. Otherwise CMake would pad the build tree's run path with
+# empty entries, room for rewriting it on install, and an empty entry makes
+# the loader search the current folder.
 set_target_properties(vandrel PROPERTIES
-    INSTALL_RPATH "$ORIGIN/${VANDREL_PRIVATE_LIBDIR_FROM_BINDIR}")
-set_target_properties(wing32 PROPERTIES INSTALL_RPATH "$ORIGIN")
+    INSTALL_RPATH "$ORIGIN/${VANDREL_PRIVATE_LIBDIR_FROM_BINDIR}"
+    BUILD_WITH_INSTALL_RPATH ON)
+set_target_properties(wing32 PROPERTIES
+    INSTALL_RPATH "$ORIGIN"
+    BUILD_WITH_INSTALL_RPATH ON)
 
 install(TARGETS vandrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS vandrel_platform wing32

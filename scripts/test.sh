@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: in a normal
-# build with warnings as errors, and in an address + undefined-behaviour
-# sanitizer build.
+# Installs what is missing, then builds and runs every test three times: in a
+# normal build with warnings as errors, the same built by clang, and in an
+# address + undefined-behaviour sanitizer build.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -29,6 +29,10 @@ run_suite() {
 }
 
 run_suite "$VANDREL_ROOT/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The same suite built by a second compiler, whose warnings catch what GCC's
+# do not. Its benchmarks would only repeat the first build's.
+run_suite "$VANDREL_ROOT/build-clang" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DVANDREL_BUILD_BENCH=OFF
 # The benchmarks are left out of the sanitizer build: their figures would mean
 # nothing there, and the tests already exercise the same code. The endurance
 # run belongs there instead: a leak or a memory error that needs thousands of

@@ -39,9 +39,10 @@ public:
     // Negative, zero or positive, ignoring ASCII case.
     int CompareNoCase(LPCSTR other) const;
 
-    // printf-style formatting into this string.
+    // printf-style formatting into this string. FormatV passes on a caller's
+    // arguments, so the compiler checks the format where the caller writes it.
     void Format(LPCSTR format, ...) __attribute__((format(printf, 2, 3)));
-    void FormatV(LPCSTR format, std::va_list args);
+    void FormatV(LPCSTR format, std::va_list args) __attribute__((format(printf, 2, 0)));
 
     CString& operator+=(const CString& other) {
         m_text += other.m_text;

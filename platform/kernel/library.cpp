@@ -1,6 +1,8 @@
 #include "platform/kernel/library.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -8,11 +10,25 @@
 #include <utility>
 
 #include "platform/gdi/window_surface.h"
+#include "platform/kernel/shared_object_check.h"
 
 namespace {
 
 std::string g_folderOverride;
 UINT g_errorMode = 0;
+
+// A damaged file in the library folder (an interrupted install, a full disk)
+// must read as a missing library, not crash the loader. Non-blocking, so a
+// FIFO put in the library's place cannot stall the program here.
+bool IsCompleteSharedObjectFile(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return false;
+    }
+    const bool complete = vandrel::library::IsCompleteSharedObject(fd);
+    close(fd);
+    return complete;
+}
 
 }  // namespace
 
@@ -58,6 +74,9 @@ HMODULE LoadLibraryA(LPCSTR name) {
     }
     // A full path, so the loader searches nothing else.
     const std::string path = folder + "/" + file;
+    if (!IsCompleteSharedObjectFile(path)) {
+        return nullptr;
+    }
     return static_cast<HMODULE>(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
 }
 

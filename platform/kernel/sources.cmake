@@ -3,4 +3,5 @@ target_sources(vandrel_platform PRIVATE
     kernel/library.cpp
     kernel/process.cpp
     kernel/profile.cpp
-    kernel/resources.cpp)
+    kernel/resources.cpp
+    kernel/shared_object_check.cpp)

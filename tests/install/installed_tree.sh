@@ -3,9 +3,9 @@
 # prefix /usr), then checks that exactly the expected files land where the
 # desktop looks for them, that the desktop entry and the software centres'
 # metadata are valid, that the manual page renders cleanly, and that the
-# installed program resolves its libraries inside the installed tree and
-# starts: with no display it must get as far as saying so, which a missing
-# library (the loader's status 127) would prevent.
+# installed program resolves its libraries inside the installed tree, and
+# only there, and starts: with no display it must get as far as saying so,
+# which a missing library (the loader's status 127) would prevent.
 # Usage: installed_tree.sh CMAKE BUILD_DIR WORK_DIR BINDIR LIBDIR DATADIR
 set -uo pipefail
 
@@ -86,6 +86,11 @@ for binary in "$root/usr/$bindir/vandrel" "$root/usr/$libdir/vandrel/libwing32.s
         fail "${binary#"$root"/} finds libvandrel-platform.so at '${resolved:-nowhere}', not in the installed library folder"
     fi
 done
+
+# And nothing in the installed tree may search outside it, least of all in
+# the folder the program is started from.
+"$(dirname "${BASH_SOURCE[0]}")/search_paths.sh" "$root" ||
+    fail "a binary in the installed tree searches for libraries outside it"
 
 stderr=$(env -u LD_LIBRARY_PATH -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
     "$root/usr/$bindir/vandrel" 2>&1 >/dev/null)
