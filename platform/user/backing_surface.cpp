@@ -35,16 +35,13 @@ gdi::PixelBuffer XrgbBufferOf(QImage& image) {
     return buffer;
 }
 
-QRect ToQRect(const RECT& r) {
-    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
-
-// The image a painter really draws into, and where the painted widget's
-// origin lies in it, when both allow writing pixels there ourselves: a
-// raster image of 32-bit colours in the order window images have them (with
-// or without alpha: drawings written there are opaque), one device pixel
-// per pixel, and a plain offset. Null otherwise.
-QImage* ScreenImageOf(QPainter& painter, QPoint& origin) {
+// The image a painter really draws into, and how the painted widget's
+// pixels map onto its device pixels, when both allow writing pixels there
+// ourselves: a raster image of 32-bit colours in the order window images
+// have them (with or without alpha: drawings written there are opaque), the
+// widget scaled by the image's device pixel ratio alike in both directions,
+// and its origin on a whole device pixel. Null otherwise.
+QImage* ScreenImageOf(QPainter& painter, gdi::DeviceMapping& mapping) {
     QPaintEngine* engine = painter.paintEngine();
     if (engine == nullptr || engine->type() != QPaintEngine::Raster || painter.hasClipping()) {
         return nullptr;
@@ -58,16 +55,22 @@ QImage* ScreenImageOf(QPainter& painter, QPoint& origin) {
     const QImage::Format format = image->format();
     if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
          format != QImage::Format_ARGB32_Premultiplied) ||
-        image->devicePixelRatio() != 1.0 || !image->isDetached()) {
+        !image->isDetached()) {
         return nullptr;
     }
     const QTransform transform = painter.deviceTransform();
-    const QPointF offset(transform.dx(), transform.dy());
-    origin = offset.toPoint();
-    if (transform.type() > QTransform::TxTranslate || QPointF(origin) != offset) {
+    const QPoint origin(qRound(transform.dx()), qRound(transform.dy()));
+    if (transform.type() > QTransform::TxScale || transform.m11() != transform.m22() ||
+        transform.m11() != image->devicePixelRatio() ||
+        QPointF(origin) != QPointF(transform.dx(), transform.dy())) {
         return nullptr;
     }
+    mapping = gdi::DeviceMapping{transform.m11(), origin.x(), origin.y()};
     return image;
+}
+
+QRect ToQRect(const RECT& r) {
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
 }  // namespace
@@ -121,7 +124,7 @@ void BackingSurface::Settle() {
     }
     const QRect area = ToQRect(m_pending->Area());
     if (m_image.rect().contains(area)) {
-        m_pending->DrawAt(XrgbBufferOf(m_image), area.x(), area.y(),
+        m_pending->DrawAt(XrgbBufferOf(m_image), gdi::DeviceMapping{},
                           gdi::SurfaceDrawing::TopByte::kZero);
     }
     m_pending.reset();
@@ -153,21 +156,20 @@ void BackingSurface::Paint(QPainter& painter, const QRect& area) {
 
 bool BackingSurface::PaintPendingDirectly(QPainter& painter, const QRect& area) {
     const QRect pending = ToQRect(m_pending->Area());
-    QPoint origin;
-    QImage* screen = area.contains(pending) ? ScreenImageOf(painter, origin) : nullptr;
+    gdi::DeviceMapping mapping;
+    QImage* screen = area.contains(pending) ? ScreenImageOf(painter, mapping) : nullptr;
     if (screen == nullptr) {
         return false;
     }
     // Only where the painter may draw: inside the screen image and the
     // window system's clip (none when empty), both in device pixels.
-    const QRect target = pending.translated(origin);
+    const QRect target = ToQRect(mapping.DeviceArea(m_pending->Area()));
     const QRegion clip = painter.paintEngine()->systemClip();
     if (!screen->rect().contains(target) ||
         (!clip.isEmpty() && !QRegion(target).subtracted(clip).isEmpty())) {
         return false;
     }
-    m_pending->DrawAt(XrgbBufferOf(*screen), target.x(), target.y(),
-                      gdi::SurfaceDrawing::TopByte::kOpaque);
+    m_pending->DrawAt(XrgbBufferOf(*screen), mapping, gdi::SurfaceDrawing::TopByte::kOpaque);
     return true;
 }
 
