@@ -118,7 +118,7 @@ choose_window_from_menu() {
 
 crisp_shot() {
     shot "$1"
-    uniform_blocks "$1" "$2" "$3"
+    uniform_blocks "$1" "$2"
 }
 
 # await_crisp NAME SIZE: every picture pixel shows as a uniform square of
@@ -129,7 +129,7 @@ await_crisp() {
     block=$(dev 1)
     [[ "$2" == doubled ]] && block=$((2 * block))
     ((block > 1)) || return 0
-    within 10 crisp_shot "$1" "$2" "$block" || fail "$1: picture pixels are not uniform blocks"
+    within 10 crisp_shot "$1" "$block" || fail "$1: picture pixels are not uniform blocks"
 }
 
 # Each size from keys, from the Display menu (by mouse, and by keyboard), and

@@ -57,26 +57,23 @@ size_on_screen() {
     fi
 }
 
-# The middle of the picture at each size, well inside it: with more than one
+# The middle of the picture, well inside it at any size: with more than one
 # device pixel to the window's pixel, the window's frame and bars are not
 # scaled alike, and the picture sits a few device pixels off its place.
 picture_middle() {
-    case "$1" in
-    normal) dev_area 200 200 412 314 ;;
-    doubled) dev_area 440 440 292 194 ;;
-    esac
+    dev_area 96 96 464 366
 }
 
-# Whether the picture at SIZE in screenshot NAME is made of uniform square
-# blocks of BLOCK device pixels, as crisp enlargement gives: shrunk by
+# Whether the middle of the picture in screenshot NAME is made of uniform
+# square blocks of BLOCK device pixels, as crisp enlargement gives: shrunk by
 # sampling one pixel of each block and enlarged again the same way, it comes
 # back unchanged, where smoothing would have mixed neighbouring colours. The
 # blocks start where the picture does, which is not known to the device
 # pixel here, so each way the blocks may lie is tried.
 uniform_blocks() {
-    local name="$1" size="$2" block="$3" percent x y width height
+    local name="$1" block="$2" percent x y width height
     percent=$((100 * block))
-    convert "$SHOTS/$name.png" -crop "$(picture_middle "$size")" +repage "$SHOTS/$name-picture.png"
+    convert "$SHOTS/$name.png" -crop "$(picture_middle)" +repage "$SHOTS/$name-picture.png"
     read -r width height <<<"$(identify -format '%w %h' "$SHOTS/$name-picture.png")"
     width=$(((width - block) / block * block))
     height=$(((height - block) / block * block))
@@ -125,7 +122,8 @@ keeps_size() {
 differing_pixels() {
     local count
     count=$(compare -metric AE -crop "$free_area" "$SHOTS/$1.png" "$SHOTS/$2.png" null: 2>&1 || true)
-    echo "${count%% *}"
+    # Counts of a million and more come as 1.00298e+06.
+    printf "%.0f\n" "${count%% *}"
 }
 
 moved_since() {
