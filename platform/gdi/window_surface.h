@@ -26,8 +26,9 @@ struct DeviceMapping {
     int dy = 0;
 
     // The device pixels a surface area covers: those whose centres lie in
-    // it, as the window system fills an area, so that with a scale that is
-    // not whole the edges land where its own drawing puts them.
+    // it. With a scale that is not whole, areas side by side then neither
+    // overlap nor leave a gap, and an area lands on the same device pixels
+    // every time.
     RECT DeviceArea(const RECT& area) const;
 };
 
