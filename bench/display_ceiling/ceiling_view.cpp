@@ -38,8 +38,7 @@ void CeilingView::paintEvent(QPaintEvent* event) {
     // in the window's pixels: one device pixel to one.
     const QRect area = event->rect();
     const qreal ratio = m_image.devicePixelRatio();
-    painter.drawImage(QRectF(area), m_image,
-                      QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    painter.drawImage(area, m_image, QRect(area.topLeft() * ratio, area.size() * ratio));
 }
 
 }  // namespace vandrel::bench
