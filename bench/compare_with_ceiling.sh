@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
 # Measures the program's frame rates against the ceiling of the display path,
-# first on an Xvfb display of its own (with a window manager and a session
-# bus), then on Qt's offscreen platform (with a session bus): the ceiling
-# program, then the program's 1- and 10-second benchmarks at Doubled and
-# Window size, with the WinG component and without it ("Do Not Use"), each
-# sent over the session bus and read back from the status bar. Prints a table
-# of frame rates and their ratios to the ceiling on the same platform.
+# first on Xvfb displays of its own (with a window manager and a session
+# bus), then on Qt's offscreen platform (with a session bus). Each
+# configuration - one, one and a half and two device pixels to each of the
+# window's pixels (QT_SCALE_FACTOR, on a screen as many times larger), the
+# emulated 256-colour display, and "Do Not Use" - runs the program's
+# 1-second benchmark at Doubled and Window size (where offered), sent over the
+# session bus and read back from the status bar; then the ceiling program
+# shows an unscaled picture of each frame's size, in the same device pixels,
+# on the same display. Three rounds alternate the two; the table gives the
+# median frame rates and the ratio of the medians.
 # Figures from a shared machine are noisy: compare them within one run.
 # Usage: compare_with_ceiling.sh VANDREL [CEILING]
 #   VANDREL  the program, e.g. build/bin/vandrel
 #   CEILING  the ceiling program (default: vandrel_display_ceiling beside VANDREL)
+#   ROUNDS   in the environment: rounds per configuration (default 3)
 set -euo pipefail
 
 readonly kService=org.korvanth.Vandrel
 readonly kObject=/org/korvanth/Vandrel
-readonly kBench1s=32783 kBench10s=32784
+readonly kBench1s=32783
 readonly kDoubled=32777 kWindow=32779 kExit=57665
 readonly kStartTimeout=30   # seconds for a window or the service to answer
 readonly kReportSlack=30    # seconds a benchmark may overrun before it counts as lost
@@ -24,9 +29,21 @@ fail() {
     exit 1
 }
 
+# The configurations: name, device pixels to each of the window's, the
+# display the program emulates, its settings, and the sizes it offers.
+readonly kConfigurations=(
+    "ratio-1|1||doubled window"
+    "ratio-1.5|1.5||doubled window"
+    "ratio-2|2||doubled window"
+    "palette|1|palette|doubled window"
+    "do-not-use|1||doubled"
+)
+readonly kDoNotUse=$'[WinG]\nDo Not Use=1\n'
+
 # ---------------------------------------------------------------------------
-# One platform, run inside dbus-run-session by the outer part below.
-# Writes one file per figure into $RESULTS/$PLATFORM.<case>.
+# One platform and configuration, run inside dbus-run-session by the outer
+# part below. Appends one line per figure, "frames-per-second WIDTHxHEIGHT",
+# to $RESULTS/$PLATFORM.$CONFIG.<size> and .<size>.ceiling.
 
 # A method of the program's session-bus service; $1 is the method, $2 its
 # argument, $3 how long to wait for the answer.
@@ -94,43 +111,40 @@ choose_size() {
     sleep 0.5
 }
 
-# Runs one timed benchmark ($1 seconds) and records its frame rate as $2.
+# Runs the 1-second benchmark at the size chosen and appends its frame rate
+# and frame size to the size's results.
 benchmark() {
-    local seconds="$1" case="$2" command pattern before report
-    if ((seconds == 1)); then
-        command=$kBench1s
-        pattern="Rendered ([0-9]+) frames in 1 second \(([0-9]+) ms\) at ([0-9]+) x ([0-9]+)"
-    else
-        command=$kBench10s
-        pattern="Rendered ([0-9]+) frames in $seconds seconds \(([0-9]+) ms\) at ([0-9]+) x ([0-9]+)"
-    fi
+    local size="$1" pattern before report
+    pattern="Rendered ([0-9]+) frames in 1 second \(([0-9]+) ms\) at ([0-9]+) x ([0-9]+)"
     before="$(pane_text || true)"
-    post "$command"
-    local deadline=$((SECONDS + seconds + kReportSlack))
+    post "$kBench1s"
+    local deadline=$((SECONDS + 1 + kReportSlack))
     while :; do
         # The service answers between frames only after the run, so a call
         # made during it waits; the timeout covers the whole run.
-        report="$(pane_text $((seconds + kReportSlack)) || true)"
+        report="$(pane_text $((1 + kReportSlack)) || true)"
         if [[ "$report" != "$before" && "$report" =~ $pattern ]]; then
             break
         fi
-        ((SECONDS < deadline)) || fail "$PLATFORM: no report of the $seconds-second benchmark ($case)"
+        ((SECONDS < deadline)) || fail "$PLATFORM $CONFIG: no report of the benchmark ($size)"
         sleep 0.2
     done
     local frames=${BASH_REMATCH[1]} ms=${BASH_REMATCH[2]}
-    echo "  $case: ${BASH_REMATCH[0]}"
+    echo "  $CONFIG $size: ${BASH_REMATCH[0]}"
     ((ms > 0)) || ms=1
-    echo "$((frames * 1000 / ms)) ${BASH_REMATCH[3]}x${BASH_REMATCH[4]}" >"$RESULTS/$PLATFORM.$case"
+    echo "$((frames * 1000 / ms)) ${BASH_REMATCH[3]}x${BASH_REMATCH[4]}" >>"$RESULTS/$PLATFORM.$CONFIG.$size"
 }
 
+# Shows the ceiling's picture at the size the last benchmark of $1 reported.
 ceiling() {
-    local seconds="$1" output
-    output="$(timeout $((seconds + kStartTimeout)) "$CEILING" --seconds "$seconds" 2>&1)" ||
-        fail "$PLATFORM: the ceiling program failed: $output"
+    local size="$1" frame output
+    frame=$(tail -n 1 "$RESULTS/$PLATFORM.$CONFIG.$size" | cut -d' ' -f2)
+    output="$(timeout $((1 + kStartTimeout)) "$CEILING" --seconds 1 --width "${frame%x*}" \
+        --height "${frame#*x}" 2>&1)" || fail "$PLATFORM: the ceiling program failed: $output"
     [[ "$output" =~ frames\ per\ second:\ ([0-9]+) ]] ||
         fail "$PLATFORM: the ceiling program printed no frame rate: $output"
-    echo "  ceiling-${seconds}s: ${BASH_REMATCH[1]} frames per second"
-    echo "${BASH_REMATCH[1]} 512x512" >"$RESULTS/$PLATFORM.ceiling-${seconds}s"
+    echo "  $CONFIG $size ceiling: ${BASH_REMATCH[1]} frames per second at $frame"
+    echo "${BASH_REMATCH[1]} $frame" >>"$RESULTS/$PLATFORM.$CONFIG.$size.ceiling"
 }
 
 # Whatever this run started ends with it, also when a step fails.
@@ -144,7 +158,7 @@ stop_leftovers() {
     done
 }
 
-measure_platform() {
+measure_configuration() {
     pid=""
     openbox_pid=""
     trap stop_leftovers EXIT
@@ -154,32 +168,28 @@ measure_platform() {
         sleep 0.5
         kill -0 "$openbox_pid" 2>/dev/null || fail "openbox did not start"
     fi
-    echo "== $PLATFORM"
-    ceiling 1
-    ceiling 10
-
-    # With the component the program starts Doubled on a screen wider than
-    # 640; choosing it again costs nothing and makes sure.
-    start_program "" wing
-    choose_size ctrl+d "$kDoubled"
-    benchmark 1 wing-doubled-1s
-    benchmark 10 wing-doubled-10s
-    choose_size ctrl+w "$kWindow"
-    benchmark 1 wing-window-1s
-    benchmark 10 wing-window-10s
-    stop_program
-
-    # Without it the program starts Normal and has no Window size.
-    start_program $'[WinG]\nDo Not Use=1\n' gdi
-    choose_size ctrl+d "$kDoubled"
-    benchmark 1 gdi-doubled-1s
-    benchmark 10 gdi-doubled-10s
-    stop_program
+    echo "== $PLATFORM $CONFIG"
+    local settings="" round size
+    [[ "$CONFIG" != do-not-use ]] || settings="$kDoNotUse"
+    for ((round = 0; round < ROUNDS; ++round)); do
+        start_program "$settings" "$CONFIG"
+        for size in $SIZES; do
+            case "$size" in
+            doubled) choose_size ctrl+d "$kDoubled" ;;
+            window) choose_size ctrl+w "$kWindow" ;;
+            esac
+            benchmark "$size"
+        done
+        stop_program
+        for size in $SIZES; do
+            ceiling "$size"
+        done
+    done
 }
 
 if [[ "${1:-}" == --platform ]]; then
     PLATFORM="$2"
-    measure_platform
+    measure_configuration
     exit 0
 fi
 
@@ -207,58 +217,75 @@ cleanup() {
     rm -rf "$WORK"
 }
 trap cleanup EXIT
-export VANDREL CEILING WORK RESULTS
-unset WAYLAND_DISPLAY
+ROUNDS="${ROUNDS:-3}"
+export VANDREL CEILING WORK RESULTS ROUNDS
+unset WAYLAND_DISPLAY QT_SCALE_FACTOR VANDREL_DISPLAY
 
 # The end-to-end tests' display starter: the first free number, a lost race
 # for it made good on the next.
 source "$(dirname "$0")/../tests/e2e/xvfb_display.sh"
-start_xvfb 100 199
 
-# A failure on one platform leaves its figures out but still measures the other.
-DISPLAY="$display" QT_QPA_PLATFORM=xcb timeout 600 \
-    dbus-run-session -- bash "$0" --platform xcb || echo "compare_with_ceiling: Xvfb run incomplete" >&2
-kill "$xvfb_pid" 2>/dev/null || true
-wait "$xvfb_pid" 2>/dev/null || true
-xvfb_pid=""
+# Runs one configuration on one platform; a failure leaves its figures out
+# but the others are still measured.
+run_configuration() {
+    local platform="$1" configuration="$2" name ratio display sizes
+    IFS='|' read -r name ratio display sizes <<<"$configuration"
+    local settings=(CONFIG="$name" SIZES="$sizes" QT_SCALE_FACTOR="$ratio" QT_QPA_PLATFORM="$platform")
+    [[ -z "$display" ]] || settings+=(VANDREL_DISPLAY="$display")
+    if [[ "$platform" == xcb ]]; then
+        start_xvfb 100 199 "$(awk -v r="$ratio" 'BEGIN { printf "%dx%d", 1024 * r, 768 * r }')"
+        settings+=(DISPLAY="$display")
+    fi
+    env -u DISPLAY "${settings[@]}" timeout 600 dbus-run-session -- bash "$0" --platform "$platform" ||
+        echo "compare_with_ceiling: $platform $name incomplete" >&2
+    if [[ -n "$xvfb_pid" ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
+    fi
+}
 
-env -u DISPLAY QT_QPA_PLATFORM=offscreen timeout 600 \
-    dbus-run-session -- bash "$0" --platform offscreen ||
-    echo "compare_with_ceiling: offscreen run incomplete" >&2
+for platform in xcb offscreen; do
+    for configuration in "${kConfigurations[@]}"; do
+        run_configuration "$platform" "$configuration"
+    done
+done
 
-# One cell: the frame rate and its ratio to the ceiling of the same length.
+# The median of a results file's frame rates, and the frame size.
+median() {
+    sort -n "$1" | awk '{ fps[NR] = $1; size = $2 } END { print fps[int((NR + 1) / 2)], size }'
+}
+
+# One cell: the program's median frame rate, the ceiling's, and the ratio.
 cell() {
-    local platform="$1" case="$2" seconds="$3" fps ceiling
-    if [[ "$case" == n/a ]]; then
-        printf "%10s %7s" n/a n/a
+    local file="$RESULTS/$1.$2.$3" fps ceiling
+    if [[ ! -s "$file" || ! -s "$file.ceiling" ]]; then
+        printf "%9s %9s %6s" "-" "-" "-"
         return
     fi
-    if [[ ! -s "$RESULTS/$platform.$case" || ! -s "$RESULTS/$platform.ceiling-$seconds" ]]; then
-        printf "%10s %7s" "-" "-"
-        return
+    read -r fps _ <<<"$(median "$file")"
+    read -r ceiling _ <<<"$(median "$file.ceiling")"
+    printf "%9s %9s %5s%%" "$fps" "$ceiling" "$((fps * 100 / (ceiling > 0 ? ceiling : 1)))"
+}
+
+frame_size() {
+    local file="$RESULTS/$1.$2.$3"
+    if [[ -s "$file" ]]; then
+        tail -n 1 "$file" | cut -d' ' -f2
+    else
+        echo "-"
     fi
-    read -r fps _ <"$RESULTS/$platform.$case"
-    read -r ceiling _ <"$RESULTS/$platform.ceiling-$seconds"
-    printf "%10s %6s%%" "$fps" "$((fps * 100 / (ceiling > 0 ? ceiling : 1)))"
 }
 
 echo
-printf "%-28s %10s %7s   %10s %7s\n" "frames per second" "Xvfb" "ratio" "offscreen" "ratio"
-row() {
-    printf "%-28s %s   %s\n" "$1" "$(cell xcb "$2" "$3")" "$(cell offscreen "$2" "$3")"
-}
-row "ceiling, 1 s" ceiling-1s 1s
-row "ceiling, 10 s" ceiling-10s 10s
-row "WinG, Doubled, 1 s" wing-doubled-1s 1s
-row "WinG, Doubled, 10 s" wing-doubled-10s 10s
-row "WinG, Window, 1 s" wing-window-1s 1s
-row "WinG, Window, 10 s" wing-window-10s 10s
-row "no WinG, Doubled, 1 s" gdi-doubled-1s 1s
-row "no WinG, Doubled, 10 s" gdi-doubled-10s 10s
-row "no WinG, Window" n/a 1s
-for platform in xcb offscreen; do
-    if [[ -s "$RESULTS/$platform.wing-window-10s" ]]; then
-        read -r _ size <"$RESULTS/$platform.wing-window-10s"
-        echo "Window size on $platform: $size"
-    fi
+echo "1-second benchmark, median of $ROUNDS rounds, frames per second"
+printf "%-22s %-10s %9s %9s %6s   %-10s %9s %9s %6s\n" "" "Xvfb" "program" "ceiling" "ratio" \
+    "offscreen" "program" "ceiling" "ratio"
+for configuration in "${kConfigurations[@]}"; do
+    IFS='|' read -r name _ _ sizes <<<"$configuration"
+    for size in $sizes; do
+        printf "%-22s %-10s %s   %-10s %s\n" "$name $size" "$(frame_size xcb "$name" "$size")" \
+            "$(cell xcb "$name" "$size")" "$(frame_size offscreen "$name" "$size")" \
+            "$(cell offscreen "$name" "$size")"
+    done
 done

@@ -1,8 +1,9 @@
 // WinG copies: straight from the 8-bit bitmap selected into a WinG context
 // into the destination window's image, through one 256-entry lookup per
-// call. The x2 enlargement the program presents every frame goes to the
-// window as a drawing it can put straight on the screen; every other size
-// goes through the nearest-neighbour scaler.
+// call. A copy wholly inside both images goes to the window as a drawing it
+// can put straight on the screen, at the screen's density; one that is
+// clipped or mirrored goes through the nearest-neighbour scaler into the
+// window's image.
 // Destinations that are not window images take the GDI layer's general path.
 #include <algorithm>
 #include <cstdint>
@@ -13,7 +14,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/hooks.h"
 #include "platform/gdi/window_surface.h"
-#include "wing/doubled_copy.h"
+#include "wing/stretched_copy.h"
 #include "wing/wing_api.h"
 
 namespace {
@@ -63,17 +64,19 @@ bool BuildLookup(HDC dst, const PixelBuffer& target, const DibDescription& sourc
 BOOL BlitToWindow(HDC dst, PixelSurface& window, const DibDescription& source, const Rect& from,
                   const Rect& to) {
     const PixelBuffer& pixels = source.pixels;
-    // The exact x2 copy asks only for the window image's shape: asking for
-    // its pixels would first bring the previous frame into it, for nothing.
+    // A copy wholly inside both images asks only for the window image's
+    // shape: asking for its pixels would first bring the previous frame
+    // into it, for nothing.
     const SurfaceLayout layout = window.Layout();
-    if (layout.format == PixelFormat::Xrgb32 && to.cx == 2 * from.cx && to.cy == 2 * from.cy &&
-        Inside(from, pixels.width, pixels.height) && Inside(to, layout.width, layout.height)) {
+    if (layout.format == PixelFormat::Xrgb32 && Inside(from, pixels.width, pixels.height) &&
+        Inside(to, layout.width, layout.height)) {
         PixelLookup lookup;
         BuildColourLookup(source, lookup);
-        window.Present(std::make_unique<vandrel::wing::DoubledCopy>(
+        window.Present(std::make_unique<vandrel::wing::StretchedCopy>(
             pixels, static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(from.cx),
             static_cast<int>(from.cy), lookup,
-            POINT{static_cast<LONG>(to.x), static_cast<LONG>(to.y)}));
+            RECT{static_cast<LONG>(to.x), static_cast<LONG>(to.y), static_cast<LONG>(to.x + to.cx),
+                 static_cast<LONG>(to.y + to.cy)}));
         return TRUE;
     }
     const PixelBuffer target = window.Pixels();

@@ -1,11 +1,16 @@
-// The ceiling of the display path: shows one fixed 512 x 512 picture as often
-// as it can for a given time, each frame a synchronous repaint of the whole
-// picture as the program's benchmarks do it, and prints the frame rate. The
-// program's own frame rates are read against this figure on the same display.
-// Usage: vandrel_display_ceiling [--seconds N] [Qt options such as -platform]
+// The ceiling of the display path: shows one fixed picture as often as it
+// can for a given time, each frame a synchronous repaint of the whole picture
+// as the program's benchmarks do it, and prints the frame rate. The
+// program's own frame rates are read against this figure on the same display,
+// with the picture at the size of the program's frame (512 x 512 unless
+// told), in the window's pixels: on a high-density screen the picture has the
+// screen's device pixels, so like is compared with like.
+// Usage: vandrel_display_ceiling [--seconds N] [--width W] [--height H]
+//        [Qt options such as -platform]
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QWindow>
 #include <cstdio>
 
@@ -30,24 +35,36 @@ bool WaitUntilExposed(QWidget& view) {
     return false;
 }
 
+bool WholeNumber(const QString& text, int low, int high, int& value) {
+    bool valid = false;
+    value = text.toInt(&valid);
+    return valid && value >= low && value <= high;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription("Shows a 512 x 512 picture as often as the display allows.");
+    parser.setApplicationDescription("Shows a picture as often as the display allows.");
     parser.addHelpOption();
     const QCommandLineOption secondsOption("seconds", "How long to run (default 1).", "N", "1");
-    parser.addOption(secondsOption);
+    const QCommandLineOption widthOption("width", "Picture width (default 512).", "W", "512");
+    const QCommandLineOption heightOption("height", "Picture height (default 512).", "H", "512");
+    parser.addOptions({secondsOption, widthOption, heightOption});
     parser.process(app);
-    bool valid = false;
-    const int seconds = parser.value(secondsOption).toInt(&valid);
-    if (!valid || seconds < 1) {
-        std::fprintf(stderr, "--seconds takes a whole number of seconds, 1 or more\n");
+    int seconds = 0;
+    int width = 0;
+    int height = 0;
+    if (!WholeNumber(parser.value(secondsOption), 1, 3600, seconds) ||
+        !WholeNumber(parser.value(widthOption), 1, 8192, width) ||
+        !WholeNumber(parser.value(heightOption), 1, 8192, height)) {
+        std::fprintf(stderr, "--seconds takes 1 to 3600, --width and --height 1 to 8192\n");
         return 2;
     }
 
-    vandrel::bench::CeilingView view;
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    vandrel::bench::CeilingView view(QSize(width, height), ratio);
     view.setWindowTitle("Display ceiling");
     view.show();
     if (!WaitUntilExposed(view)) {
@@ -55,7 +72,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    const QRect whole(0, 0, vandrel::bench::CeilingView::kSide, vandrel::bench::CeilingView::kSide);
+    const QRect whole(0, 0, width, height);
     const qint64 budgetMs = qint64{seconds} * 1000;
     long long frames = 0;
     QElapsedTimer clock;
@@ -66,6 +83,7 @@ int main(int argc, char* argv[]) {
     }
     const double elapsedSeconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     std::printf("frames: %lld in %.3f seconds\n", frames, elapsedSeconds);
+    std::printf("picture: %d x %d at device pixel ratio %g\n", width, height, ratio);
     std::printf("frames per second: %.0f\n", static_cast<double>(frames) / elapsedSeconds);
     return 0;
 }

@@ -1,2 +1,3 @@
-target_sources(vandrel_bench PRIVATE ${CMAKE_CURRENT_LIST_DIR}/present_bench.cpp)
+target_sources(vandrel_bench PRIVATE ${CMAKE_CURRENT_LIST_DIR}/present_bench.cpp
+                                     ${CMAKE_CURRENT_LIST_DIR}/screen_density_bench.cpp)
 target_link_libraries(vandrel_bench PRIVATE wing32 wing_kernels vandrel_platform)

@@ -2,6 +2,7 @@ target_sources(vandrel_platform PRIVATE
     gdi/color.cpp
     gdi/convert.cpp
     gdi/device_context.cpp
+    gdi/device_mapping.cpp
     gdi/dib_section.cpp
     gdi/display.cpp
     gdi/fill.cpp

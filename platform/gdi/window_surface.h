@@ -16,6 +16,22 @@
 
 namespace vandrel::gdi {
 
+// Where a surface's pixels land in an image of device pixels: surface
+// coordinate v falls on device coordinate v * scale + offset. A window's own
+// image has one device pixel per pixel; a screen's image on a high-density
+// display has more (QT_SCALE_FACTOR, or the screen's own ratio).
+struct DeviceMapping {
+    double scale = 1.0;
+    int dx = 0;
+    int dy = 0;
+
+    // The device pixels a surface area covers: those whose centres lie in
+    // it. With a scale that is not whole, areas side by side then neither
+    // overlap nor leave a gap, and an area lands on the same device pixels
+    // every time.
+    RECT DeviceArea(const RECT& area) const;
+};
+
 // A drawing that owns everything it needs, so that it can be carried out
 // later and more than once: a window may put it straight into the screen's
 // image when it shows it, and into its own image only when that is needed.
@@ -28,9 +44,10 @@ public:
     virtual ~SurfaceDrawing() = default;
     // The area of the surface it covers.
     virtual RECT Area() const = 0;
-    // Draws it into `target` (Xrgb32) with the area's top-left corner at
-    // (x, y); the whole area must lie inside `target`.
-    virtual void DrawAt(const PixelBuffer& target, int x, int y, TopByte top) const = 0;
+    // Draws it into `target` (Xrgb32), writing each device pixel of
+    // mapping.DeviceArea(Area()) once; that area must lie inside `target`.
+    virtual void DrawAt(const PixelBuffer& target, const DeviceMapping& mapping,
+                        TopByte top) const = 0;
 };
 
 // A surface's size and format, without its pixels.
@@ -59,7 +76,7 @@ public:
     // Unless the surface knows better, the drawing lands in its image first.
     virtual void Present(std::unique_ptr<SurfaceDrawing> drawing) {
         const RECT area = drawing->Area();
-        drawing->DrawAt(Pixels(), area.left, area.top, SurfaceDrawing::TopByte::kZero);
+        drawing->DrawAt(Pixels(), DeviceMapping{}, SurfaceDrawing::TopByte::kZero);
         PixelsChanged(area);
     }
 };

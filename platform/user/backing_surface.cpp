@@ -41,12 +41,13 @@ QRect ToQRect(const RECT& r) {
     return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
-// The image a painter really draws into, and where the painted widget's
-// origin lies in it, when both allow writing pixels there ourselves: a
-// raster image of 32-bit colours in the order window images have them (with
-// or without alpha: drawings written there are opaque), one device pixel
-// per pixel, and a plain offset. Null otherwise.
-QImage* ScreenImageOf(QPainter& painter, QPoint& origin) {
+// The image a painter really draws into, and how the painted widget's
+// pixels map onto its device pixels, when both allow writing pixels there
+// ourselves: a raster image of 32-bit colours in the order window images
+// have them (with or without alpha: drawings written there are opaque), the
+// widget scaled by the image's device pixel ratio alike in both directions,
+// and its origin on a whole device pixel. Null otherwise.
+QImage* ScreenImageOf(QPainter& painter, gdi::DeviceMapping& mapping) {
     QPaintEngine* engine = painter.paintEngine();
     if (engine == nullptr || engine->type() != QPaintEngine::Raster || painter.hasClipping()) {
         return nullptr;
@@ -60,28 +61,31 @@ QImage* ScreenImageOf(QPainter& painter, QPoint& origin) {
     const QImage::Format format = image->format();
     if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
          format != QImage::Format_ARGB32_Premultiplied) ||
-        image->devicePixelRatio() != 1.0 || !image->isDetached()) {
+        !image->isDetached()) {
         return nullptr;
     }
     const QTransform transform = painter.deviceTransform();
-    const QPointF offset(transform.dx(), transform.dy());
-    origin = offset.toPoint();
-    if (transform.type() > QTransform::TxTranslate || QPointF(origin) != offset) {
+    const QPoint origin(qRound(transform.dx()), qRound(transform.dy()));
+    if (transform.type() > QTransform::TxScale || transform.m11() != transform.m22() ||
+        transform.m11() != image->devicePixelRatio() ||
+        QPointF(origin) != QPointF(transform.dx(), transform.dy())) {
         return nullptr;
     }
+    mapping = gdi::DeviceMapping{transform.m11(), origin.x(), origin.y()};
     return image;
 }
 
-// The screen image's pixels for `part` of the widget, when the painter may
-// write them there itself: inside the image and the window system's clip
-// (none when empty), both in device pixels. `origin` is where the widget's
-// top-left corner lies in it.
-QImage* WritableScreenPart(QPainter& painter, const QRect& part, QPoint& origin) {
-    QImage* screen = ScreenImageOf(painter, origin);
+// The screen image a painter draws `part` of the widget into, when the
+// painter may write those pixels there itself: inside the image and the
+// window system's clip (none when empty), both in device pixels. `target`
+// is where `part` lands in it.
+QImage* WritableScreenPart(QPainter& painter, const RECT& part, gdi::DeviceMapping& mapping,
+                           QRect& target) {
+    QImage* screen = ScreenImageOf(painter, mapping);
     if (screen == nullptr) {
         return nullptr;
     }
-    const QRect target = part.translated(origin);
+    target = ToQRect(mapping.DeviceArea(part));
     const QRegion clip = painter.paintEngine()->systemClip();
     if (!screen->rect().contains(target) ||
         (!clip.isEmpty() && !QRegion(target).subtracted(clip).isEmpty())) {
@@ -94,16 +98,21 @@ QImage* WritableScreenPart(QPainter& painter, const QRect& part, QPoint& origin)
 // byte 0; Qt copies that byte as it stands into a screen image with an alpha
 // channel, and a Wayland compositor then shows those pixels as holes in the
 // window. So they are made opaque on the way: written into the screen's
-// image directly where the painter allows it, else drawn from an opaque copy.
+// image directly where it has one pixel for each of the window's, else drawn
+// from an opaque copy that the painter scales.
 void DrawOpaque(QPainter& painter, const QImage& image, const QRect& part) {
-    QPoint origin;
-    QImage* screen = WritableScreenPart(painter, part, origin);
-    if (screen == nullptr) {
+    constexpr std::uint32_t kOpaque = 0xFF000000u;
+    gdi::DeviceMapping mapping;
+    QRect target;
+    QImage* screen = WritableScreenPart(
+        painter, RECT{part.left(), part.top(), part.right() + 1, part.bottom() + 1}, mapping,
+        target);
+    if (screen == nullptr || mapping.scale != 1.0) {
         QImage opaque = image.copy(part);
         for (int y = 0; y < opaque.height(); ++y) {
             auto* row = reinterpret_cast<std::uint32_t*>(opaque.scanLine(y));
             std::transform(row, row + opaque.width(), row,
-                           [](std::uint32_t pixel) { return pixel | 0xFF000000u; });
+                           [](std::uint32_t pixel) { return pixel | kOpaque; });
         }
         painter.drawImage(part, opaque);
         return;
@@ -111,10 +120,9 @@ void DrawOpaque(QPainter& painter, const QImage& image, const QRect& part) {
     for (int y = 0; y < part.height(); ++y) {
         const auto* from =
             reinterpret_cast<const std::uint32_t*>(image.constScanLine(part.y() + y)) + part.x();
-        auto* to = reinterpret_cast<std::uint32_t*>(screen->scanLine(origin.y() + part.y() + y)) +
-                   origin.x() + part.x();
+        auto* to = reinterpret_cast<std::uint32_t*>(screen->scanLine(target.y() + y)) + target.x();
         std::transform(from, from + part.width(), to,
-                       [](std::uint32_t pixel) { return pixel | 0xFF000000u; });
+                       [](std::uint32_t pixel) { return pixel | kOpaque; });
     }
 }
 
@@ -169,7 +177,7 @@ void BackingSurface::Settle() {
     }
     const QRect area = ToQRect(m_pending->Area());
     if (m_image.rect().contains(area)) {
-        m_pending->DrawAt(XrgbBufferOf(m_image), area.x(), area.y(),
+        m_pending->DrawAt(XrgbBufferOf(m_image), gdi::DeviceMapping{},
                           gdi::SurfaceDrawing::TopByte::kZero);
     }
     m_pending.reset();
@@ -201,14 +209,15 @@ void BackingSurface::Paint(QPainter& painter, const QRect& area) {
 
 bool BackingSurface::PaintPendingDirectly(QPainter& painter, const QRect& area) {
     const QRect pending = ToQRect(m_pending->Area());
-    QPoint origin;
-    QImage* screen =
-        area.contains(pending) ? WritableScreenPart(painter, pending, origin) : nullptr;
+    gdi::DeviceMapping mapping;
+    QRect target;
+    QImage* screen = area.contains(pending)
+                         ? WritableScreenPart(painter, m_pending->Area(), mapping, target)
+                         : nullptr;
     if (screen == nullptr) {
         return false;
     }
-    m_pending->DrawAt(XrgbBufferOf(*screen), origin.x() + pending.x(), origin.y() + pending.y(),
-                      gdi::SurfaceDrawing::TopByte::kOpaque);
+    m_pending->DrawAt(XrgbBufferOf(*screen), mapping, gdi::SurfaceDrawing::TopByte::kOpaque);
     return true;
 }
 

@@ -22,11 +22,17 @@ shows_prompt() {
     [[ "$prompt" == "$1" ]]
 }
 
-# point_at X Y PROMPT: X and Y from the window's top left corner. The pointer
-# first rests on the backdrop, so that it enters the target afresh.
+# move_to X Y: the pointer to X, Y from the window's top left corner, in the
+# window's pixels.
+move_to() {
+    xdotool mousemove --window "$window" "$(dev "$1")" "$(dev "$2")"
+}
+
+# point_at X Y PROMPT: the pointer first rests on the backdrop, so that it
+# enters the target afresh.
 point_at() {
-    xdotool mousemove --window "$window" 20 680
-    xdotool mousemove --window "$window" "$1" "$2"
+    move_to 20 680
+    move_to "$1" "$2"
     within 10 shows_prompt "$3" || fail "the pointer at $1,$2 shows \"$prompt\", not \"$3\""
 }
 
@@ -90,7 +96,8 @@ menu_item_y() {
 }
 
 open_menu() {
-    xdotool mousemove --window "$window" "$(menu_title_x "$1")" 8 click 1
+    move_to "$(menu_title_x "$1")" 8
+    xdotool click 1
 }
 
 # choose_from_menu MENU ITEM PROMPT: clicks the menu's title, then the item.

@@ -35,7 +35,7 @@ sleep 0.5
 maximized() {
     local WINDOW X Y WIDTH HEIGHT SCREEN
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    ((WIDTH >= 1000 && HEIGHT >= 700))
+    ((WIDTH >= $(dev 1000) && HEIGHT >= $(dev 700)))
 }
 
 start_program() {
@@ -64,7 +64,7 @@ first_moments() {
 # Counted, not grep -q: a reader that stops early would fail the pipe.
 tooltip_shows() {
     shot tooltip
-    convert "$SHOTS/tooltip.png" -crop 80x40+0+65 +repage -unique-colors -depth 8 txt:- |
+    convert "$SHOTS/tooltip.png" -crop "$(dev_area 80 40 0 65)" +repage -unique-colors -depth 8 txt:- |
         grep -ci "#FFFFDC" >/dev/null
 }
 
@@ -116,14 +116,32 @@ choose_window_from_menu() {
     fi
 }
 
+crisp_shot() {
+    shot "$1"
+    uniform_blocks "$1" "$2"
+}
+
+# await_crisp NAME SIZE: every picture pixel shows as a uniform square of
+# device pixels, one per picture pixel in each direction at normal size and
+# two doubled. A few tries: a screenshot may fall between two frames.
+await_crisp() {
+    local block
+    block=$(dev 1)
+    [[ "$2" == doubled ]] && block=$((2 * block))
+    ((block > 1)) || return 0
+    within 10 crisp_shot "$1" "$block" || fail "$1: picture pixels are not uniform blocks"
+}
+
 # Each size from keys, from the Display menu (by mouse, and by keyboard), and
 # from the toolbar.
 sizes() {
     xdotool key --clearmodifiers ctrl+n
     await_size normal size-ctrl-n
+    await_crisp crisp-normal normal
     window_size size-ctrl-w xdotool key --clearmodifiers ctrl+w
     xdotool key --clearmodifiers ctrl+d
     await_size doubled size-ctrl-d
+    await_crisp crisp-doubled doubled
 
     choose_from_menu display normal "Display the bitmap at normal size"
     await_size normal size-menu-normal
@@ -225,7 +243,7 @@ benchmark_reported() {
 # The one-second benchmark, sent and read back over the session bus; the
 # pointer rests on the backdrop, where no prompt replaces the report.
 benchmark() {
-    xdotool mousemove --window "$window" 20 680
+    move_to 20 680
     call PostCommand 32783 >/dev/null
     within 30 benchmark_reported || fail "no benchmark report: \"$report\""
     echo "$MODE: $report"

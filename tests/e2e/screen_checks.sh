@@ -1,17 +1,31 @@
 # Sourced by scenario.sh: what the screen shows, read from screenshots of the
-# whole 1024 x 768 Xvfb screen. The main window is maximized there, so the
-# free area between its toolbar and status bar, and the picture centred in
-# it, always sit at the same places. Every screenshot is kept in $SHOTS, the
-# last one of a failed wait included.
+# whole Xvfb screen, 1024 x 768 in the window's own pixels; with $SCALE
+# device pixels to each of those (QT_SCALE_FACTOR), the screen is that many
+# times larger and every place on it scales alike. The main window is
+# maximized there, so the free area between its toolbar and status bar, and
+# the picture centred in it, always sit at the same places. Every screenshot
+# is kept in $SHOTS, the last one of a failed wait included.
 
-free_area=1024x640+0+90
+SCALE="${SCALE:-1}"
+
+# A length or place in the window's pixels, in device pixels.
+dev() {
+    echo $(($1 * SCALE))
+}
+
+# The geometry WxH+X+Y of a rectangle given in the window's pixels.
+dev_area() {
+    echo "$(dev "$1")x$(dev "$2")+$(dev "$3")+$(dev "$4")"
+}
+
+free_area=$(dev_area 1024 640 0 90)
 
 # The picture at each size, two pixels in from its edges: a frame the view
 # draws around it would not count as picture.
 picture_rect() {
     case "$1" in
-    normal) echo 252x252+386+288 ;;
-    doubled) echo 508x508+258+160 ;;
+    normal) dev_area 252 252 386 288 ;;
+    doubled) dev_area 508 508 258 160 ;;
     window) echo "$free_area" ;;
     esac
 }
@@ -23,7 +37,7 @@ shot() {
 # Whether a 7 x 7 patch around X,Y is all the backdrop's grey: a single grey
 # pixel could be the picture's own.
 is_grey() {
-    local x=$(($2 - 3)) y=$(($3 - 3))
+    local x=$(($(dev "$2") - 3)) y=$(($(dev "$3") - 3))
     [[ $(convert "$1" -crop "7x7+$x+$y" +repage -unique-colors \
         -format '%w %[fx:int(255*p{0,0}.r)],%[fx:int(255*p{0,0}.g)],%[fx:int(255*p{0,0}.b)]' \
         info:) == "1 192,192,192" ]]
@@ -41,6 +55,39 @@ size_on_screen() {
     else
         echo none
     fi
+}
+
+# The middle of the picture, well inside it at any size: with more than one
+# device pixel to the window's pixel, the window's frame and bars are not
+# scaled alike, and the picture sits a few device pixels off its place.
+picture_middle() {
+    dev_area 96 96 464 366
+}
+
+# Whether the middle of the picture in screenshot NAME is made of uniform
+# square blocks of BLOCK device pixels, as crisp enlargement gives: shrunk by
+# sampling one pixel of each block and enlarged again the same way, it comes
+# back unchanged, where smoothing would have mixed neighbouring colours. The
+# blocks start where the picture does, which is not known to the device
+# pixel here, so each way the blocks may lie is tried.
+uniform_blocks() {
+    local name="$1" block="$2" percent x y width height
+    percent=$((100 * block))
+    convert "$SHOTS/$name.png" -crop "$(picture_middle)" +repage "$SHOTS/$name-picture.png"
+    read -r width height <<<"$(identify -format '%w %h' "$SHOTS/$name-picture.png")"
+    width=$(((width - block) / block * block))
+    height=$(((height - block) / block * block))
+    for ((y = 0; y < block; ++y)); do
+        for ((x = 0; x < block; ++x)); do
+            convert "$SHOTS/$name-picture.png" -crop "${width}x${height}+$x+$y" +repage \
+                "$SHOTS/$name-blocks.png"
+            convert "$SHOTS/$name-blocks.png" -sample "$((10000 / percent))%" \
+                -sample "$percent%" "$SHOTS/$name-resampled.png"
+            [[ $(compare -metric AE "$SHOTS/$name-blocks.png" "$SHOTS/$name-resampled.png" \
+                null: 2>&1) == 0* ]] && return 0
+        done
+    done
+    return 1
 }
 
 # Runs the command until it succeeds or SECONDS run out: a loaded machine
@@ -75,7 +122,8 @@ keeps_size() {
 differing_pixels() {
     local count
     count=$(compare -metric AE -crop "$free_area" "$SHOTS/$1.png" "$SHOTS/$2.png" null: 2>&1 || true)
-    echo "${count%% *}"
+    # Counts of a million and more come as 1.00298e+06.
+    printf "%.0f\n" "${count%% *}"
 }
 
 moved_since() {

@@ -5,6 +5,8 @@
 #   wing     the WinG component; starts doubled, Window size available
 #   gdi      "Do Not Use" in the settings; starts normal, no Window size
 #   palette  the WinG component on the emulated 256-colour display
+#   wing-x2  as wing, with two device pixels to each of the window's
+#            (QT_SCALE_FACTOR=2) on a screen twice the size
 # Usage: vandrel_under_xvfb.sh MODE VANDREL TUNE_DIR SCREENSHOT_DIR
 # Screenshots and the program's output go to SCREENSHOT_DIR/MODE.
 # Exits 77 (skipped) when Xvfb or its companions are not installed.
@@ -25,7 +27,8 @@ export VANDREL_PROFILE_DIR="$work/profile" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFIL
 mkdir -p "$VANDREL_PROFILE_DIR"
 rm -rf "$SHOTS"
 mkdir -p "$SHOTS"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY VANDREL_DISPLAY
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY VANDREL_DISPLAY QT_SCALE_FACTOR
+export SCALE=1
 
 # Earlier runs in the profile: the count must go on from them.
 case "$mode" in
@@ -35,6 +38,9 @@ wing)
 gdi)
     export START_SIZE=normal WINDOW_SIZE=unavailable RUNS_BEFORE=3
     printf "[WinG]\nDo Not Use=1\n[Vandrel]\nNum Runs=3\n" >"$VANDREL_PROFILE_DIR/KORVANTH.INI"
+    ;;
+wing-x2)
+    export START_SIZE=doubled WINDOW_SIZE=available RUNS_BEFORE=0 SCALE=2 QT_SCALE_FACTOR=2
     ;;
 palette)
     export START_SIZE=doubled WINDOW_SIZE=available RUNS_BEFORE=7 VANDREL_DISPLAY=palette
@@ -47,7 +53,7 @@ palette)
 esac
 
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_display.sh"
-start_xvfb 90 190
+start_xvfb 90 190 "$((1024 * SCALE))x$((768 * SCALE))"
 trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 export DISPLAY="$display"
 

@@ -3,8 +3,9 @@
 // the window's own image whenever something asks for that.
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QGuiApplication>
-#include <QScreen>
+#include <QPaintDevice>
 #include <QWidget>
 #include <vector>
 
@@ -22,12 +23,14 @@ public:
     SolidDrawing(RECT area, std::uint32_t colour, int* draws)
         : m_area(area), m_colour(colour), m_draws(draws) {}
     RECT Area() const override { return m_area; }
-    void DrawAt(const vandrel::gdi::PixelBuffer& target, int x, int y, TopByte top) const override {
+    void DrawAt(const vandrel::gdi::PixelBuffer& target, const vandrel::gdi::DeviceMapping& mapping,
+                TopByte top) const override {
         ++*m_draws;
         s_tops.push_back(top);
-        for (int row = 0; row < m_area.bottom - m_area.top; ++row) {
-            auto* pixels = reinterpret_cast<std::uint32_t*>(target.Row(y + row)) + x;
-            std::fill_n(pixels, m_area.right - m_area.left, m_colour);
+        const RECT device = mapping.DeviceArea(m_area);
+        for (int y = device.top; y < device.bottom; ++y) {
+            auto* pixels = reinterpret_cast<std::uint32_t*>(target.Row(y)) + device.left;
+            std::fill_n(pixels, device.right - device.left, m_colour);
         }
     }
 
@@ -56,13 +59,22 @@ protected:
         View().backing->Present(std::make_unique<SolidDrawing>(area, colour, draws));
     }
 
-    // What the screen shows at a point of the view.
+    // What the screen's image shows at a point of the view: the device
+    // pixel at the middle of that point, however many device pixels it
+    // covers. (The offscreen platform's window grab does not scale.)
     QRgb OnScreen(int x, int y) {
         QWidget* area = View().clientArea;
         QWidget* top = area->window();
         const QPoint at = area->mapTo(top, QPoint(x, y));
-        const QImage shot = top->screen()->grabWindow(top->winId(), at.x(), at.y(), 1, 1).toImage();
-        return shot.isNull() ? 0 : shot.pixel(0, 0) & 0xFFFFFF;
+        QPaintDevice* device = top->backingStore()->paintDevice();
+        if (device == nullptr || device->devType() != QInternal::Image) {
+            return 0;
+        }
+        const auto* screen = static_cast<const QImage*>(device);
+        const qreal ratio = screen->devicePixelRatio();
+        const QPoint pixel(static_cast<int>((at.x() + 0.5) * ratio),
+                           static_cast<int>((at.y() + 0.5) * ratio));
+        return screen->valid(pixel) ? screen->pixel(pixel) & 0xFFFFFF : 0;
     }
 
     QRgb InImage(int x, int y) { return View().backing->Image().pixel(x, y) & 0xFFFFFF; }

@@ -114,13 +114,77 @@ TEST_F(WinGBlitTest, ADoubledFrameHandedToTheWindowKeepsItsOwnPixels) {
     const BYTE first = TestIndex(0, 0);
     const BYTE last = TestIndex(kSide - 1, kSide - 1);
     ASSERT_FALSE(first == 0 && last == 0) << "the new frame must differ from the held one";
-    image.held->DrawAt(image.Pixels(), area.left, area.top, TopByte::kZero);
+    image.held->DrawAt(image.Pixels(), vandrel::gdi::DeviceMapping{}, TopByte::kZero);
     EXPECT_EQ(image.At(4, 6), TestXrgb(first));
     EXPECT_EQ(image.At(35, 37), TestXrgb(last));
     EXPECT_EQ(image.At(36, 38), kBackground);
-    image.held->DrawAt(image.Pixels(), area.left, area.top, TopByte::kOpaque);
+    image.held->DrawAt(image.Pixels(), vandrel::gdi::DeviceMapping{}, TopByte::kOpaque);
     EXPECT_EQ(image.At(4, 6), 0xFF000000u | TestXrgb(first));
     EXPECT_EQ(image.At(35, 37), 0xFF000000u | TestXrgb(last));
+}
+
+// On a high-density screen the window shows a held frame straight in the
+// screen's image, at device scale. Each device pixel whose centre lies in
+// the frame's area takes the nearest source pixel in proportion (at a whole
+// multiple, every source pixel a uniform block), and nothing outside that
+// area is touched.
+TEST_F(WinGBlitTest, AHeldFrameFillsEachDevicePixelOnceAtTheScreensDensity) {
+    struct Case {
+        double scale;
+        int dx, dy;
+        Blit blit;
+    };
+    const Case cases[] = {
+        {1.0, 3, 1, {4, 6, 64, 64, 0, 0, 32, 32}},   // the plain screen's doubled frame
+        {2.0, 1, 4, {4, 6, 64, 64, 0, 0, 32, 32}},   // doubled at ratio 2: 4 x 4 blocks
+        {1.5, 0, 2, {3, 5, 64, 64, 0, 0, 32, 32}},   // ratio 1.5 from an odd place
+        {2.0, 0, 0, {1, 2, 50, 30, 3, 4, 20, 12}},   // Window size at ratio 2
+        {1.5, 2, 0, {1, 1, 50, 30, 3, 4, 20, 12}},   // and at 1.5
+        {3.0, 1, 1, {2, 3, 20, 10, 5, 6, 20, 10}},   // unscaled at ratio 3
+        {1.25, 0, 0, {7, 2, 33, 17, 0, 0, 31, 15}},  // barely enlarged, ratio 1.25
+    };
+    const WinGSource source(64, 64, false);
+    for (const Case& c : cases) {
+        const Blit& b = c.blit;
+        HoldingSurface window(100, 100, PixelFormat::Xrgb32, kBackground);
+        TestWindows windows;
+        HWND handle = windows.Add(window);
+        HDC dc = GetDC(handle);
+        ASSERT_TRUE(WinGStretchBlt(dc, b.xDst, b.yDst, b.cxDst, b.cyDst, source.dc(), b.xSrc,
+                                   b.ySrc, b.cxSrc, b.cySrc));
+        ReleaseDC(handle, dc);
+        ASSERT_NE(window.held, nullptr);
+
+        // The device pixels whose centres lie in the frame's area.
+        const auto edge = [&](int v, int offset) {
+            int device = 0;
+            while (device + 0.5 < v * c.scale + offset) {
+                ++device;
+            }
+            return device;
+        };
+        const int left = edge(b.xDst, c.dx);
+        const int top = edge(b.yDst, c.dy);
+        const int width = edge(b.xDst + b.cxDst, c.dx) - left;
+        const int height = edge(b.yDst + b.cyDst, c.dy) - top;
+
+        TestSurface screen(320, 320, PixelFormat::Xrgb32, kBackground);
+        window.held->DrawAt(screen.Pixels(), vandrel::gdi::DeviceMapping{c.scale, c.dx, c.dy},
+                            vandrel::gdi::SurfaceDrawing::TopByte::kOpaque);
+        for (int y = 0; y < 320; ++y) {
+            for (int x = 0; x < 320; ++x) {
+                const bool inside = x >= left && x < left + width && y >= top && y < top + height;
+                const std::uint32_t expected =
+                    inside
+                        ? 0xFF000000u | TestXrgb(TestIndex(b.xSrc + (x - left) * b.cxSrc / width,
+                                                           b.ySrc + (y - top) * b.cySrc / height))
+                        : kBackground;
+                ASSERT_EQ(screen.At(x, y), expected)
+                    << "ratio " << c.scale << " blit to " << b.xDst << "," << b.yDst << " size "
+                    << b.cxDst << "x" << b.cyDst << " at device " << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST_F(WinGBlitTest, BitBltIsTheUnscaledStretch) {
