@@ -3,5 +3,7 @@ target_sources(vandrel_platform PRIVATE
     kernel/library.cpp
     kernel/process.cpp
     kernel/profile.cpp
+    kernel/profile_file.cpp
+    kernel/profile_folder.cpp
     kernel/resources.cpp
     kernel/shared_object_check.cpp)
