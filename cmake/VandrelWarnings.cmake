@@ -6,6 +6,13 @@ target_compile_options(vandrel_warnings INTERFACE
     -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wformat=2
     $<$<BOOL:${VANDREL_WERROR}>:-Werror>)
 
+# Sized deallocation has been the language's since C++14 and GCC's default;
+# clang 14 still leaves it off. On with both, the two compilers build the same
+# program, and a replaced operator delete sees the sizes either way.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options(-fsized-deallocation)
+endif()
+
 if(VANDREL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
