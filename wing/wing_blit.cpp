@@ -1,20 +1,18 @@
 // WinG copies: straight from the 8-bit bitmap selected into a WinG context
-// into the destination window's image, through one 256-entry lookup per
-// call. A copy wholly inside both images goes to the window as a drawing it
-// can put straight on the screen, at the screen's density; one that is
-// clipped or mirrored goes through the nearest-neighbour scaler into the
-// window's image.
+// into the destination window, through one 256-entry lookup per call. A copy
+// wholly inside both images goes to the window as a drawing it can put
+// straight on the screen, at the screen's density; one that is clipped or
+// mirrored goes through the nearest-neighbour scaler into the window's image.
 // Destinations that are not window images take the GDI layer's general path.
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 
 #include "platform/gdi/color.h"
 #include "platform/gdi/dib_access.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/hooks.h"
+#include "platform/gdi/indexed_copy.h"
 #include "platform/gdi/window_surface.h"
-#include "wing/stretched_copy.h"
 #include "wing/wing_api.h"
 
 namespace {
@@ -24,11 +22,6 @@ using namespace vandrel::gdi;
 struct Rect {
     std::int64_t x, y, cx, cy;
 };
-
-bool Inside(const Rect& r, int width, int height) {
-    return r.cx > 0 && r.cy > 0 && r.x >= 0 && r.y >= 0 && r.x + r.cx <= width &&
-           r.y + r.cy <= height;
-}
 
 // Each value takes the colour of the bitmap's table, written out here rather
 // than asked of the GDI layer entry by entry, since the lookup is rebuilt for
@@ -64,27 +57,21 @@ bool BuildLookup(HDC dst, const PixelBuffer& target, const DibDescription& sourc
 BOOL BlitToWindow(HDC dst, PixelSurface& window, const DibDescription& source, const Rect& from,
                   const Rect& to) {
     const PixelBuffer& pixels = source.pixels;
-    // A copy wholly inside both images asks only for the window image's
-    // shape: asking for its pixels would first bring the previous frame
-    // into it, for nothing.
+    const IndexedImage image{pixels.topRow, pixels.width, pixels.height, pixels.stride};
+    PixelLookup lookup;
     const SurfaceLayout layout = window.Layout();
-    if (layout.format == PixelFormat::Xrgb32 && Inside(from, pixels.width, pixels.height) &&
-        Inside(to, layout.width, layout.height)) {
-        PixelLookup lookup;
-        BuildColourLookup(source, lookup);
-        window.Present(std::make_unique<vandrel::wing::StretchedCopy>(
-            pixels, static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(from.cx),
-            static_cast<int>(from.cy), lookup,
-            RECT{static_cast<LONG>(to.x), static_cast<LONG>(to.y), static_cast<LONG>(to.x + to.cx),
-                 static_cast<LONG>(to.y + to.cy)}));
-        return TRUE;
+    if (layout.format != PixelFormat::TableIndex8) {
+        // The lookup of either format asks nothing of the image itself.
+        BuildLookup(dst, PixelBuffer{.format = layout.format}, source, lookup);
+        if (PresentIndexedCopy(window, image, {from.x, from.cx}, {from.y, from.cy}, {to.x, to.cx},
+                               {to.y, to.cy}, lookup)) {
+            return TRUE;
+        }
     }
     const PixelBuffer target = window.Pixels();
-    PixelLookup lookup;
     if (target.IsEmpty() || !BuildLookup(dst, target, source, lookup)) {
         return FALSE;
     }
-    const IndexedImage image{pixels.topRow, pixels.width, pixels.height, pixels.stride};
     const RECT changed = StretchIndexed(image, {from.x, from.cx}, {from.y, from.cy}, target,
                                         {to.x, to.cx}, {to.y, to.cy}, lookup);
     if (changed.right > changed.left && changed.bottom > changed.top) {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/kernels/row_kernels.h"
 #include "platform/gdi/window_surface.h"
 #include "tests/wing/wing_test_support.h"
-#include "wing/kernels/doubling_kernels.h"
 
 namespace {
 
@@ -150,13 +150,13 @@ BENCHMARK(BM_FillWindow);
 
 // Each x2 row kernel on its own, the whole doubled frame.
 void BM_WinGDoubleRows(benchmark::State& state) {
-    const auto path = static_cast<vandrel::wing::BlitPath>(state.range(0));
-    if (!vandrel::wing::IsBlitPathSupported(path)) {
+    const auto path = static_cast<vandrel::gdi::BlitPath>(state.range(0));
+    if (!vandrel::gdi::IsBlitPathSupported(path)) {
         state.SkipWithError("path not supported on this CPU");
         return;
     }
-    state.SetLabel(std::string(vandrel::wing::BlitPathName(path)));
-    const vandrel::wing::DoubleRowKernel kernel = vandrel::wing::DoubleRowKernelOf(path);
+    state.SetLabel(std::string(vandrel::gdi::BlitPathName(path)));
+    const vandrel::gdi::DoubleRowKernel kernel = vandrel::gdi::DoubleRowKernelOf(path);
     std::vector<std::uint8_t> source(kSide * kSide);
     for (std::size_t i = 0; i < source.size(); ++i) {
         source[i] = static_cast<std::uint8_t>(i * 7);
@@ -165,8 +165,8 @@ void BM_WinGDoubleRows(benchmark::State& state) {
     for (int i = 0; i < 256; ++i) {
         lookup[i] = TestXrgb(i);
     }
-    vandrel::wing::DoublingTable table;
-    vandrel::wing::PrepareDoublingTable(lookup, table);
+    vandrel::gdi::RowLookupTable table;
+    vandrel::gdi::PrepareRowLookupTable(lookup, table);
     AlignedImage image(kDoubled, kDoubled);
     auto* target = reinterpret_cast<std::uint32_t*>(image.Pixels().topRow);
     for (auto _ : state) {

@@ -15,12 +15,8 @@ void ConvertToXrgb(const PixelBuffer& slots, const RECT& area, const PixelBuffer
     if (slots.IsEmpty() || xrgb.IsEmpty() || left >= right || top >= bottom) {
         return;
     }
-    // Slots past the end of a small system palette show black.
-    std::uint32_t colors[256] = {};
-    const std::vector<PALETTEENTRY>& system = Display::Get().SystemPalette();
-    for (std::size_t slot = 0; slot < std::min<std::size_t>(system.size(), 256); ++slot) {
-        colors[slot] = Xrgb(RgbOf(system[slot]));
-    }
+    PixelLookup colors;
+    Display::Get().SlotColours(colors);
     for (int y = top; y < bottom; ++y) {
         const BYTE* in = slots.Row(y);
         auto* out = reinterpret_cast<std::uint32_t*>(xrgb.Row(y));

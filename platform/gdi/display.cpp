@@ -92,6 +92,13 @@ int Display::NearestAddressableSlot(Rgb color) const {
     return NearestIndex(std::span(m_system.data(), addressable), color);
 }
 
+void Display::SlotColours(PixelLookup& colours) const {
+    const std::size_t addressable = std::min<std::size_t>(m_system.size(), 256);
+    for (std::size_t slot = 0; slot < 256; ++slot) {
+        colours[slot] = slot < addressable ? Xrgb(RgbOf(m_system[slot])) : 0;
+    }
+}
+
 void Display::SetResolution(int width, int height) {
     m_width = width;
     m_height = height;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/gdi/color.h"
+#include "platform/gdi/pixel_buffer.h"
 
 namespace vandrel::gdi {
 
@@ -26,6 +27,9 @@ public:
     int EndOfFreeSlots() const { return static_cast<int>(m_system.size()) - m_highStatic; }
 
     std::vector<PALETTEENTRY>& SystemPalette() { return m_system; }
+    // What each slot shows now, as Xrgb32; slots past the end of a small
+    // system palette show black.
+    void SlotColours(PixelLookup& colours) const;
     // Slot of the closest colour among the slots an 8-bit image can address.
     int NearestAddressableSlot(Rgb color) const;
     // Changes whenever the display is reconfigured, so that realisations done

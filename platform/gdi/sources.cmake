@@ -6,6 +6,7 @@ target_sources(vandrel_platform PRIVATE
     gdi/dib_section.cpp
     gdi/display.cpp
     gdi/fill.cpp
+    gdi/indexed_copy.cpp
     gdi/objects.cpp
     gdi/palette_calls.cpp
     gdi/pixel_lookup.cpp

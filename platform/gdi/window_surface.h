@@ -44,8 +44,11 @@ public:
     virtual ~SurfaceDrawing() = default;
     // The area of the surface it covers.
     virtual RECT Area() const = 0;
-    // Draws it into `target` (Xrgb32), writing each device pixel of
+    // Draws it into `target`, writing each device pixel of
     // mapping.DeviceArea(Area()) once; that area must lie inside `target`.
+    // The target is a screen's image or the window's own (Xrgb32), or on
+    // the emulated palette display the window's own slots (SystemIndex8,
+    // one device pixel per pixel; `top` means nothing there).
     virtual void DrawAt(const PixelBuffer& target, const DeviceMapping& mapping,
                         TopByte top) const = 0;
 };
@@ -71,9 +74,9 @@ public:
     }
     // Drawing changed the pixels inside `area`, already clipped to the image.
     virtual void PixelsChanged(const RECT& area) = 0;
-    // Puts a drawing on the screen before returning, as PixelsChanged does;
-    // only on an Xrgb32 surface, and with the drawing's area inside it.
-    // Unless the surface knows better, the drawing lands in its image first.
+    // Puts a drawing on the screen before returning, as PixelsChanged does,
+    // with the drawing's area inside the surface. Unless the surface knows
+    // better, the drawing lands in its image first.
     virtual void Present(std::unique_ptr<SurfaceDrawing> drawing) {
         const RECT area = drawing->Area();
         drawing->DrawAt(Pixels(), DeviceMapping{}, SurfaceDrawing::TopByte::kZero);

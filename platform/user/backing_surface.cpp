@@ -153,6 +153,10 @@ gdi::PixelBuffer BackingSurface::Pixels() {
     if (gdi::DisplayPixelFormat() == gdi::PixelFormat::Xrgb32) {
         return XrgbBufferOf(m_image);
     }
+    return SlotBuffer();
+}
+
+gdi::PixelBuffer BackingSurface::SlotBuffer() {
     gdi::PixelBuffer buffer;
     buffer.topRow = m_slots.data();
     buffer.width = m_image.width();
@@ -177,6 +181,12 @@ void BackingSurface::Settle() {
     }
     const QRect area = ToQRect(m_pending->Area());
     if (m_image.rect().contains(area)) {
+        // On the palette display the slots are what drawing calls read; the
+        // colours are what the screen shows of them.
+        if (gdi::DisplayPixelFormat() == gdi::PixelFormat::SystemIndex8) {
+            m_pending->DrawAt(SlotBuffer(), gdi::DeviceMapping{},
+                              gdi::SurfaceDrawing::TopByte::kZero);
+        }
         m_pending->DrawAt(XrgbBufferOf(m_image), gdi::DeviceMapping{},
                           gdi::SurfaceDrawing::TopByte::kZero);
     }

@@ -40,6 +40,9 @@ public:
     void Present(std::unique_ptr<gdi::SurfaceDrawing> drawing) override;
 
 private:
+    // The system palette slots of the palette display, as drawing calls
+    // write them.
+    gdi::PixelBuffer SlotBuffer();
     bool PaintPendingDirectly(QPainter& painter, const QRect& area);
 
     QPointer<QWidget> m_area;

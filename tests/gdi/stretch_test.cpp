@@ -220,6 +220,60 @@ INSTANTIATE_TEST_SUITE_P(Cases, StretchDIBitsTest, ::testing::ValuesIn(kCases),
                              return name;
                          });
 
+// A copy that lies inside the window and runs forwards reaches it as a
+// drawing it can put straight on a screen of any density; one that is cut
+// by the window's edge or mirrored is written into the window's pixels.
+TEST(StretchDIBitsIntoAWindow, ACopyInsideItIsHandedOverAsADrawing) {
+    vandrel::hooks::SetTrueColorDisplay();
+    BITMAPINFO info{};
+    info.bmiHeader = {40, kWidth, kHeight, 1, 8, BI_RGB, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 256; ++i) {
+        info.bmiColors[i] = {static_cast<BYTE>(i), 0, 0, 0};
+    }
+    BYTE bits[kHeight * 4];
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            bits[(kHeight - 1 - y) * 4 + x] = static_cast<BYTE>(y * kWidth + x);
+        }
+    }
+    struct Copy {
+        int dst[4];
+        bool handedOver;
+    };
+    for (const Copy& copy : {Copy{{0, 0, 8, 6}, true}, Copy{{4, 0, 8, 6}, false},
+                             Copy{{7, 0, -8, 6}, false}, Copy{{0, 5, 8, -6}, false}}) {
+        TestWindows windows;
+        vandrel::testing::HoldingSurface surface{8, 6, vandrel::gdi::PixelFormat::Xrgb32,
+                                                 kBackground};
+        const HWND window = windows.Add(surface);
+        HDC dc = GetDC(window);
+        EXPECT_EQ(StretchDIBits(dc, copy.dst[0], copy.dst[1], copy.dst[2], copy.dst[3], 0, 0,
+                                kWidth, kHeight, bits, &info, DIB_RGB_COLORS, SRCCOPY),
+                  kHeight);
+        ReleaseDC(window, dc);
+        const std::string name = "copy to " + std::to_string(copy.dst[0]) + "," +
+                                 std::to_string(copy.dst[1]) + " size " +
+                                 std::to_string(copy.dst[2]) + "x" + std::to_string(copy.dst[3]);
+        EXPECT_EQ(surface.held != nullptr, copy.handedOver) << name;
+        EXPECT_EQ(surface.Changed().right > 0, !copy.handedOver) << name;
+        if (surface.held == nullptr) {
+            continue;
+        }
+        // At two device pixels to the window's one, each picture pixel
+        // becomes a 4 x 4 block.
+        TestSurface screen{16, 12, vandrel::gdi::PixelFormat::Xrgb32, kBackground};
+        surface.held->DrawAt(screen.Pixels(), vandrel::gdi::DeviceMapping{2.0, 0, 0},
+                             vandrel::gdi::SurfaceDrawing::TopByte::kZero);
+        for (int y = 0; y < 12; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                ASSERT_EQ(screen.At(x, y), static_cast<std::uint32_t>((y / 4) * kWidth + x / 4))
+                    << name << " at device " << x << "," << y;
+            }
+        }
+    }
+    vandrel::hooks::ResetDisplay();
+}
+
 TEST(StretchDIBitsRefusal, BadArgumentsDrawNothing) {
     vandrel::hooks::SetTrueColorDisplay();
     TestWindows windows;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/gdi/window_surface.h"
@@ -67,6 +68,17 @@ private:
     // 32 bits per pixel even for 8-bit formats, so both fit one allocation.
     std::vector<std::uint32_t> m_pixels;
     RECT m_changed{0, 0, 0, 0};
+};
+
+// A window that keeps a drawing presented to it, as one that shows it later
+// does, instead of drawing it into its image at once.
+class HoldingSurface : public TestSurface {
+public:
+    using TestSurface::TestSurface;
+    void Present(std::unique_ptr<gdi::SurfaceDrawing> drawing) override {
+        held = std::move(drawing);
+    }
+    std::unique_ptr<gdi::SurfaceDrawing> held;
 };
 
 // Registers itself for its lifetime.

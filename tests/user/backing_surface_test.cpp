@@ -9,6 +9,9 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/gdi/display.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/hooks.h"
 #include "platform/user/window_record.h"
 #include "tests/user/window_recorder.h"
 
@@ -128,6 +131,38 @@ TEST_F(BackingSurfaceTest, APaintOfPartOfAWaitingDrawingShowsItFromTheImage) {
     EXPECT_EQ(draws, 2);
     EXPECT_EQ(OnScreen(5, 5), 0x445566u);
     EXPECT_EQ(OnScreen(90, 90), 0x445566u);
+}
+
+// On the emulated palette display a frame reaches the screen in the colours
+// of its slots, and the window's image gets the slots themselves, which is
+// what later drawing calls read.
+TEST_F(BackingSurfaceTest, OnThePaletteDisplayAFrameShowsItsColoursAndLeavesItsSlots) {
+    vandrel::hooks::SetPaletteDisplay();
+    const std::vector<PALETTEENTRY>& system = vandrel::gdi::Display::Get().SystemPalette();
+    // A 2 x 2 picture of four static colours, each standing in one slot.
+    const BYTE slotOf[4] = {0, 1, 2, 255};
+    BITMAPINFO info{};
+    info.bmiHeader = {40, 2, -2, 1, 8, BI_RGB, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        const PALETTEENTRY& entry = system[slotOf[i]];
+        info.bmiColors[i] = {entry.peBlue, entry.peGreen, entry.peRed, 0};
+    }
+    const BYTE bits[8] = {0, 1, 0, 0, 2, 3, 0, 0};
+    HDC dc = GetDC(m_view);
+    ASSERT_EQ(StretchDIBits(dc, 10, 10, 40, 40, 0, 0, 2, 2, bits, &info, DIB_RGB_COLORS, SRCCOPY),
+              2);
+    ReleaseDC(m_view, dc);
+
+    for (int i = 0; i < 4; ++i) {
+        const int x = 10 + 20 * (i % 2) + 10;
+        const int y = 10 + 20 * (i / 2) + 10;
+        const PALETTEENTRY& entry = system[slotOf[i]];
+        const QRgb colour = qRgb(entry.peRed, entry.peGreen, entry.peBlue) & 0xFFFFFF;
+        EXPECT_EQ(OnScreen(x, y), colour) << "pixel " << i;
+        EXPECT_EQ(View().backing->Pixels().Row(y)[x], slotOf[i]) << "pixel " << i;
+        EXPECT_EQ(InImage(x, y), colour) << "pixel " << i;
+    }
+    vandrel::hooks::ResetDisplay();
 }
 
 TEST_F(BackingSurfaceTest, AHiddenWindowKeepsItsDrawingForLater) {

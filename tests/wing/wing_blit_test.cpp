@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/gdi/dib_access.h"
+#include "platform/gdi/display.h"
 #include "tests/gdi/test_surface.h"
 #include "tests/wing/wing_test_support.h"
 
@@ -77,17 +78,6 @@ TEST_F(WinGBlitTest, WindowImageGetsEveryPixelThroughTheColourTable) {
         }
     }
 }
-
-// A window that keeps what is presented to it, as one that shows it later
-// does.
-class HoldingSurface : public TestSurface {
-public:
-    using TestSurface::TestSurface;
-    void Present(std::unique_ptr<vandrel::gdi::SurfaceDrawing> drawing) override {
-        held = std::move(drawing);
-    }
-    std::unique_ptr<vandrel::gdi::SurfaceDrawing> held;
-};
 
 // The program renders its next frame into the same bitmap while the window
 // may still hold this one; and a screen's image with alpha needs it opaque.
@@ -205,21 +195,39 @@ TEST_F(WinGBlitTest, BitBltIsTheUnscaledStretch) {
     EXPECT_EQ(calls.front().args, (std::vector<std::int64_t>{2, 3, 20, 10, 5, 6}));
 }
 
-// On the palette display the bitmap's values are system slots already.
+// On the palette display the bitmap's values are system slots already. The
+// window's image keeps them as slots; the screen shows the colours the
+// system palette gave those slots when the copy was made.
 TEST_F(WinGBlitTest, PaletteDisplayTakesPixelValuesUnchanged) {
     vandrel::hooks::SetPaletteDisplay();
     const WinGSource source(32, 32, true);
-    TestSurface image(64, 64, PixelFormat::SystemIndex8, 0);
+    HoldingSurface image(64, 64, PixelFormat::SystemIndex8, 0);
     TestWindows windows;
     HWND window = windows.Add(image);
     HDC dc = GetDC(window);
     ASSERT_TRUE(WinGStretchBlt(dc, 0, 0, 64, 64, source.dc(), 0, 0, 32, 32));
     ReleaseDC(window, dc);
+    ASSERT_NE(image.held, nullptr) << "handed over to be shown straight on the screen";
+    vandrel::gdi::PixelLookup slotColours;
+    vandrel::gdi::Display::Get().SlotColours(slotColours);
+    const std::uint32_t firstSlotColour = slotColours[TestIndex(0, 0)];
+    // What the palette holds later does not change the frame.
+    vandrel::gdi::Display::Get().SystemPalette()[TestIndex(0, 0)] = PALETTEENTRY{1, 2, 3, 0};
+
+    image.held->DrawAt(image.Pixels(), vandrel::gdi::DeviceMapping{},
+                       vandrel::gdi::SurfaceDrawing::TopByte::kZero);
+    TestSurface screen(128, 128, PixelFormat::Xrgb32, kBackground);
+    image.held->DrawAt(screen.Pixels(), vandrel::gdi::DeviceMapping{2.0, 0, 0},
+                       vandrel::gdi::SurfaceDrawing::TopByte::kOpaque);
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
-            ASSERT_EQ(image.At(x, y), TestIndex(x / 2, y / 2)) << x << "," << y;
+            const BYTE slot = TestIndex(x / 2, y / 2);
+            ASSERT_EQ(image.At(x, y), slot) << x << "," << y;
+            ASSERT_EQ(screen.At(2 * x + 1, 2 * y + 1), 0xFF000000u | slotColours[slot])
+                << x << "," << y;
         }
     }
+    EXPECT_EQ(screen.At(0, 0), 0xFF000000u | firstSlotColour);
 }
 
 // A memory context is no window image: the GDI layer's general copy serves

@@ -2,14 +2,14 @@
 // colours is looked up as a plane of its own with byte shuffles across two
 // registers (the 256 entries of a plane fill four), the planes are paired,
 // and one more shuffle per output register interleaves the bytes back into
-// colours, each laid down twice.
+// colours, each laid down twice when doubling, once when only looking up.
 #include <immintrin.h>
 
 #include <array>
 
-#include "wing/kernels/doubling_kernels.h"
+#include "platform/gdi/kernels/row_kernels.h"
 
-namespace vandrel::wing::detail {
+namespace vandrel::gdi::detail {
 namespace {
 
 using Selector = std::array<std::uint8_t, 64>;
@@ -36,7 +36,20 @@ constexpr Selector ColourSelector(int k) {
     return s;
 }
 
+// The same for a row looked up without doubling: output register k of a
+// half covers its pixels 16k .. 16k + 15, four bytes each.
+constexpr Selector SingleColourSelector(int k) {
+    Selector s{};
+    for (int j = 0; j < 64; ++j) {
+        const int pixel = 16 * k + j / 4;
+        const int channel = j % 4;
+        s[j] = static_cast<std::uint8_t>((channel < 2 ? 0 : 64) + 2 * pixel + channel % 2);
+    }
+    return s;
+}
+
 constexpr std::array<Selector, 2> kPairs{PairSelector(0), PairSelector(1)};
+constexpr std::array<Selector, 2> kSingleColours{SingleColourSelector(0), SingleColourSelector(1)};
 constexpr std::array<Selector, 4> kColours{ColourSelector(0), ColourSelector(1), ColourSelector(2),
                                            ColourSelector(3)};
 
@@ -54,16 +67,20 @@ __m512i LookUp(const Plane& plane, __m512i indices, __mmask64 upperHalf) {
     return _mm512_mask_blend_epi8(upperHalf, low, high);
 }
 
-}  // namespace
-
-void DoubleRowAvx512Vbmi(const std::uint8_t* source, int count, const DoublingTable& table,
-                         std::uint32_t* upper, std::uint32_t* lower) {
-    Plane planes[4];
+void LoadPlanes(const RowLookupTable& table, Plane (&planes)[4]) {
     for (int p = 0; p < 4; ++p) {
         for (int q = 0; q < 4; ++q) {
             planes[p].quarter[q] = Load(table.planes[p] + 64 * q);
         }
     }
+}
+
+}  // namespace
+
+void DoubleRowAvx512Vbmi(const std::uint8_t* source, int count, const RowLookupTable& table,
+                         std::uint32_t* upper, std::uint32_t* lower) {
+    Plane planes[4];
+    LoadPlanes(table, planes);
     const __m512i pairs[2] = {Load(kPairs[0].data()), Load(kPairs[1].data())};
     __m512i colours[4];
     for (int k = 0; k < 4; ++k) {
@@ -115,4 +132,61 @@ void DoubleRowAvx512Vbmi(const std::uint8_t* source, int count, const DoublingTa
     }
 }
 
-}  // namespace vandrel::wing::detail
+void LookUpRowAvx512Vbmi(const std::uint8_t* source, int count, const RowLookupTable& table,
+                         std::uint32_t* colours) {
+    Plane planes[4];
+    LoadPlanes(table, planes);
+    const __m512i pairs[2] = {Load(kPairs[0].data()), Load(kPairs[1].data())};
+    const __m512i singles[2] = {Load(kSingleColours[0].data()), Load(kSingleColours[1].data())};
+    for (int i = 0; i < count; i += 64) {
+        const int valid = count - i < 64 ? count - i : 64;
+        const __m512i indices =
+            valid < 64 ? _mm512_maskz_loadu_epi8((__mmask64{1} << valid) - 1, source + i)
+                       : Load(source + i);
+        const __mmask64 upperHalf = _mm512_movepi8_mask(indices);
+        __m512i bytes[4];
+        for (int p = 0; p < 4; ++p) {
+            bytes[p] = LookUp(planes[p], indices, upperHalf);
+        }
+        for (int half = 0; half < 2; ++half) {
+            const __m512i low = _mm512_permutex2var_epi8(bytes[0], pairs[half], bytes[1]);
+            const __m512i high = _mm512_permutex2var_epi8(bytes[2], pairs[half], bytes[3]);
+            for (int k = 0; k < 2; ++k) {
+                const int first = 32 * half + 16 * k;
+                const int pixels = valid - first >= 16 ? 16 : valid - first;
+                if (pixels <= 0) {
+                    return;
+                }
+                const __m512i looked = _mm512_permutex2var_epi8(low, singles[k], high);
+                // Whole stores where the row goes on: a masked store cannot
+                // hand its data on to the loads of the colours that follow.
+                if (pixels == 16) {
+                    _mm512_storeu_si512(colours + i + first, looked);
+                } else {
+                    _mm512_mask_storeu_epi32(colours + i + first,
+                                             static_cast<__mmask16>((1u << pixels) - 1), looked);
+                }
+            }
+        }
+    }
+}
+
+void StretchRowAvx512(const std::uint32_t* colours, const StretchColumns& columns,
+                      std::uint32_t* out) {
+    const auto groups = static_cast<int>(columns.wide.first.size());
+    const std::int32_t* first = columns.wide.first.data();
+    const std::int32_t* offsets = columns.wide.offsets.data();
+    for (int g = 0; g < groups; ++g) {
+        const __m512i span = _mm512_loadu_si512(colours + first[g]);
+        const __m512i lanes = _mm512_loadu_si512(offsets + 16 * g);
+        // The two-table permute, both tables the same: the one-table
+        // form trips GCC 12's uninitialised-value warning in its own header.
+        _mm512_storeu_si512(out + 16 * g, _mm512_permutex2var_epi32(span, lanes, span));
+    }
+    const std::int32_t* source = columns.source.data();
+    for (int i = 16 * groups; i < columns.deviceWidth; ++i) {
+        out[i] = colours[source[i]];
+    }
+}
+
+}  // namespace vandrel::gdi::detail

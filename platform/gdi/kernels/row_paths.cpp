@@ -1,12 +1,12 @@
-#include "wing/kernels/doubling_kernels.h"
+#include "platform/gdi/kernels/row_kernels.h"
 
-namespace vandrel::wing {
+namespace vandrel::gdi {
 
 bool IsBlitPathSupported(BlitPath path) {
     switch (path) {
         case BlitPath::kScalar:
             return true;
-#if VANDREL_WING_X86_PATHS
+#if VANDREL_X86_ROW_PATHS
         // These checks include the operating system's consent to save the
         // wide registers, not only the CPU's feature bits.
         case BlitPath::kAvx2:
@@ -50,7 +50,7 @@ DoubleRowKernel DoubleRowKernelOf(BlitPath path) {
         return detail::DoubleRowScalar;
     }
     switch (path) {
-#if VANDREL_WING_X86_PATHS
+#if VANDREL_X86_ROW_PATHS
         case BlitPath::kAvx2:
             return detail::DoubleRowAvx2;
         case BlitPath::kAvx512Vbmi:
@@ -61,4 +61,36 @@ DoubleRowKernel DoubleRowKernelOf(BlitPath path) {
     }
 }
 
-}  // namespace vandrel::wing
+LookUpRowKernel LookUpRowKernelOf(BlitPath path) {
+    if (!IsBlitPathSupported(path)) {
+        return detail::LookUpRowScalar;
+    }
+    switch (path) {
+#if VANDREL_X86_ROW_PATHS
+        case BlitPath::kAvx2:
+            return detail::LookUpRowAvx2;
+        case BlitPath::kAvx512Vbmi:
+            return detail::LookUpRowAvx512Vbmi;
+#endif
+        default:
+            return detail::LookUpRowScalar;
+    }
+}
+
+StretchRowKernel StretchRowKernelOf(BlitPath path) {
+    if (!IsBlitPathSupported(path)) {
+        return detail::StretchRowScalar;
+    }
+    switch (path) {
+#if VANDREL_X86_ROW_PATHS
+        case BlitPath::kAvx2:
+            return detail::StretchRowAvx2;
+        case BlitPath::kAvx512Vbmi:
+            return detail::StretchRowAvx512;
+#endif
+        default:
+            return detail::StretchRowScalar;
+    }
+}
+
+}  // namespace vandrel::gdi

@@ -1,0 +1,158 @@
+#include "platform/gdi/indexed_copy.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+#include <iterator>
+#include <vector>
+
+#include "platform/gdi/display.h"
+#include "platform/gdi/kernels/row_kernels.h"
+
+namespace vandrel::gdi {
+namespace {
+
+// A span that runs forwards wholly inside 0 .. limit.
+bool Forwards(Span span, int limit) {
+    return span.extent > 0 && span.start >= 0 && span.start + span.extent <= limit;
+}
+
+}  // namespace
+
+IndexedCopy::IndexedCopy(const IndexedImage& source, int x, int y, int width, int height,
+                         const PixelLookup& values, PixelFormat format, const RECT& to)
+    : m_width(width),
+      m_height(height),
+      m_to(to),
+      m_format(format),
+      // Every byte is written below, so none is cleared first.
+      m_pixels(std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(width) *
+                                                              static_cast<std::size_t>(height))) {
+    const auto rowBytes = static_cast<std::size_t>(width);
+    for (int r = 0; r < height; ++r) {
+        std::memcpy(m_pixels.get() + static_cast<std::size_t>(r) * rowBytes,
+                    source.topRow + static_cast<std::ptrdiff_t>(y + r) * source.stride + x,
+                    rowBytes);
+    }
+    std::copy_n(values, 256, m_values);
+    if (format == PixelFormat::SystemIndex8) {
+        PixelLookup slotColours;
+        Display::Get().SlotColours(slotColours);
+        std::transform(std::begin(m_values), std::end(m_values), m_colours,
+                       [&](std::uint32_t slot) { return slotColours[slot & 0xFFu]; });
+    } else {
+        std::copy_n(values, 256, m_colours);
+    }
+}
+
+RECT IndexedCopy::Area() const {
+    return m_to;
+}
+
+void IndexedCopy::DrawAt(const PixelBuffer& target, const DeviceMapping& mapping,
+                         TopByte top) const {
+    if (target.format == PixelFormat::Xrgb32) {
+        DrawColours(target, mapping, top);
+        return;
+    }
+    // Slots go only into the window's own image, which a copy made for a
+    // window of another format never has to draw.
+    assert(target.format == m_format);
+    const RECT device = mapping.DeviceArea(m_to);
+    const IndexedImage image{m_pixels.get(), m_width, m_height,
+                             static_cast<std::ptrdiff_t>(m_width)};
+    StretchIndexed(image, {0, m_width}, {0, m_height}, target,
+                   {device.left, device.right - device.left},
+                   {device.top, device.bottom - device.top}, m_values);
+}
+
+void IndexedCopy::DrawColours(const PixelBuffer& target, const DeviceMapping& mapping,
+                              TopByte top) const {
+    const std::uint32_t topBits = top == TopByte::kOpaque ? 0xFF000000u : 0u;
+    PixelLookup lookup;
+    for (std::size_t i = 0; i < 256; ++i) {
+        lookup[i] = m_colours[i] | topBits;
+    }
+    const RECT device = mapping.DeviceArea(m_to);
+    const int deviceWidth = device.right - device.left;
+    const int deviceHeight = device.bottom - device.top;
+    const auto rowBytes = static_cast<std::size_t>(m_width);
+    const auto Out = [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(target.Row(device.top + y)) + device.left;
+    };
+    RowLookupTable table;
+    PrepareRowLookupTable(lookup, table);
+    if (deviceWidth == 2 * m_width && deviceHeight == 2 * m_height) {
+        // The frame the program presents on a plain screen: the doubling
+        // kernels write both rows of each source row in one pass.
+        static const DoubleRowKernel kernel = DoubleRowKernelOf(FastestBlitPath());
+        for (int r = 0; r < m_height; ++r) {
+            kernel(m_pixels.get() + static_cast<std::size_t>(r) * rowBytes, m_width, table,
+                   Out(2 * r), Out(2 * r + 1));
+        }
+        return;
+    }
+    if (deviceWidth < m_width || deviceHeight < m_height) {
+        // Made smaller: the general copy, which drops pixels in proportion.
+        const IndexedImage image{m_pixels.get(), m_width, m_height,
+                                 static_cast<std::ptrdiff_t>(rowBytes)};
+        StretchIndexed(image, {0, m_width}, {0, m_height}, target, {device.left, deviceWidth},
+                       {device.top, deviceHeight}, lookup);
+        return;
+    }
+    // Unscaled or enlarged by any factor: device pixels take source pixels in
+    // proportion, which at a whole multiple gives uniform blocks. Each source
+    // row's colours are looked up once (straight into the device row when
+    // unscaled) and laid out along its first device row; the device rows
+    // below it that show the same source row copy that one.
+    static const LookUpRowKernel lookUp = LookUpRowKernelOf(FastestBlitPath());
+    static const StretchRowKernel stretch = StretchRowKernelOf(FastestBlitPath());
+    const bool unscaled = deviceWidth == m_width;
+    StretchColumns columns;
+    std::vector<std::uint32_t> colours;
+    if (!unscaled) {
+        PrepareStretchColumns(m_width, deviceWidth, columns);
+        colours.resize(rowBytes + kStretchColourPadding);
+    }
+    const auto deviceRowBytes = static_cast<std::size_t>(deviceWidth) * 4;
+    std::int64_t shown = -1;
+    for (int y = 0; y < deviceHeight; ++y) {
+        const std::int64_t row = std::int64_t{y} * m_height / deviceHeight;
+        std::uint32_t* out = Out(y);
+        if (row == shown) {
+            std::memcpy(out, Out(y - 1), deviceRowBytes);
+            continue;
+        }
+        shown = row;
+        const std::uint8_t* in = m_pixels.get() + static_cast<std::size_t>(row) * rowBytes;
+        if (unscaled) {
+            lookUp(in, m_width, table, out);
+        } else {
+            lookUp(in, m_width, table, colours.data());
+            stretch(colours.data(), columns, out);
+        }
+    }
+}
+
+BOOL PresentIndexedCopy(PixelSurface& window, const IndexedImage& source, Span sourceX,
+                        Span sourceY, Span targetX, Span targetY, const PixelLookup& values) {
+    // Only the window image's shape is asked for: asking for its pixels
+    // would first bring the drawing it still holds, the previous frame, into
+    // them, for nothing.
+    const SurfaceLayout layout = window.Layout();
+    if (layout.format == PixelFormat::TableIndex8 || !Forwards(sourceX, source.width) ||
+        !Forwards(sourceY, source.height) || !Forwards(targetX, layout.width) ||
+        !Forwards(targetY, layout.height)) {
+        return FALSE;
+    }
+    const RECT to{static_cast<LONG>(targetX.start), static_cast<LONG>(targetY.start),
+                  static_cast<LONG>(targetX.start + targetX.extent),
+                  static_cast<LONG>(targetY.start + targetY.extent)};
+    window.Present(std::make_unique<IndexedCopy>(
+        source, static_cast<int>(sourceX.start), static_cast<int>(sourceY.start),
+        static_cast<int>(sourceX.extent), static_cast<int>(sourceY.extent), values, layout.format,
+        to));
+    return TRUE;
+}
+
+}  // namespace vandrel::gdi

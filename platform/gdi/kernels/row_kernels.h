@@ -1,0 +1,113 @@
+// The row kernels of 8-bit copies into true colour, one per instruction set,
+// chosen at run time; all of a kind give byte-identical results.
+// - The exact x2 copy, the size the program presents every frame: each
+//   source pixel goes through the colour lookup once and becomes two pixels
+//   side by side, written to both destination rows it covers.
+// - The lookup of one row: each source pixel's colour.
+// - The row of a copy enlarged by any factor of one or more (Window size,
+//   any frame at ratio 1.5): each device pixel takes the colour of the source
+//   pixel nearest to it, from the row's colours looked up once.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace vandrel::gdi {
+
+// The lookup in the forms the kernels read: whole colours, and each byte of
+// every colour as a plane of its own, which byte shuffles can look up 64
+// pixels at a time. Prepared once per blit, not per row.
+struct RowLookupTable {
+    alignas(64) std::uint8_t planes[4][256];
+    std::uint32_t colours[256];
+};
+void PrepareRowLookupTable(const std::uint32_t* lookup, RowLookupTable& table);
+
+using DoubleRowKernel = void (*)(const std::uint8_t* source, int count, const RowLookupTable& table,
+                                 std::uint32_t* upper, std::uint32_t* lower);
+using LookUpRowKernel = void (*)(const std::uint8_t* source, int count, const RowLookupTable& table,
+                                 std::uint32_t* colours);
+
+// Where the device pixels of a row take their colours from, the same for
+// every row of a copy, so prepared once per copy.
+struct StretchColumns {
+    int deviceWidth = 0;
+    // The source column of each device pixel.
+    std::vector<std::int32_t> source;
+    // The same in groups of N device pixels, one group per vector register
+    // (N = 8 and 16): the source column of the group's first pixel and, N
+    // per group, each pixel's column less that one. An enlarging copy spans
+    // at most N source columns in N device pixels, so these stay below N.
+    template <int N>
+    struct Groups {
+        std::vector<std::int32_t> first;
+        std::vector<std::int32_t> offsets;
+    };
+    Groups<8> narrow;
+    Groups<16> wide;
+};
+// Device pixel i of `deviceWidth` takes source column i * sourceWidth /
+// deviceWidth; deviceWidth must be at least sourceWidth, and both positive.
+void PrepareStretchColumns(int sourceWidth, int deviceWidth, StretchColumns& columns);
+// Colours that stretch kernels read past the last of a source row's; their
+// values do not matter.
+inline constexpr int kStretchColourPadding = 16;
+// Writes the columns.deviceWidth pixels of one device row from `colours`,
+// the source row's colours followed by kStretchColourPadding readable ones.
+using StretchRowKernel = void (*)(const std::uint32_t* colours, const StretchColumns& columns,
+                                  std::uint32_t* out);
+
+enum class BlitPath { kScalar, kAvx2, kAvx512Vbmi };
+// Slowest first.
+inline constexpr std::array kAllBlitPaths{BlitPath::kScalar, BlitPath::kAvx2,
+                                          BlitPath::kAvx512Vbmi};
+
+bool IsBlitPathSupported(BlitPath path);
+BlitPath FastestBlitPath();
+std::string_view BlitPathName(BlitPath path);
+// The kernel of a supported path; the scalar one for a path this CPU or
+// build lacks; the AVX2 one for a wider path with no kernel of its own.
+DoubleRowKernel DoubleRowKernelOf(BlitPath path);
+LookUpRowKernel LookUpRowKernelOf(BlitPath path);
+StretchRowKernel StretchRowKernelOf(BlitPath path);
+
+namespace detail {
+
+// Pixels to do one by one first so that the wide stores into `upper` start
+// on a `vectorBytes` boundary: a store split across two cache lines costs
+// about twice as much, and each pixel fills 8 bytes, so alignment is only
+// reachable from an 8-byte boundary.
+inline int PixelsBeforeAlignment(const std::uint32_t* upper, int count, int vectorBytes) {
+    const auto address = reinterpret_cast<std::uintptr_t>(upper);
+    if (address % 8 != 0) {
+        return 0;
+    }
+    const int head = static_cast<int>((vectorBytes - address % vectorBytes) % vectorBytes) / 8;
+    return head < count ? head : count;
+}
+
+void DoubleRowScalar(const std::uint8_t* source, int count, const RowLookupTable& table,
+                     std::uint32_t* upper, std::uint32_t* lower);
+void DoubleRowAvx2(const std::uint8_t* source, int count, const RowLookupTable& table,
+                   std::uint32_t* upper, std::uint32_t* lower);
+void DoubleRowAvx512Vbmi(const std::uint8_t* source, int count, const RowLookupTable& table,
+                         std::uint32_t* upper, std::uint32_t* lower);
+
+void LookUpRowScalar(const std::uint8_t* source, int count, const RowLookupTable& table,
+                     std::uint32_t* colours);
+void LookUpRowAvx2(const std::uint8_t* source, int count, const RowLookupTable& table,
+                   std::uint32_t* colours);
+void LookUpRowAvx512Vbmi(const std::uint8_t* source, int count, const RowLookupTable& table,
+                         std::uint32_t* colours);
+
+void StretchRowScalar(const std::uint32_t* colours, const StretchColumns& columns,
+                      std::uint32_t* out);
+void StretchRowAvx2(const std::uint32_t* colours, const StretchColumns& columns,
+                    std::uint32_t* out);
+void StretchRowAvx512(const std::uint32_t* colours, const StretchColumns& columns,
+                      std::uint32_t* out);
+
+}  // namespace detail
+}  // namespace vandrel::gdi

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "platform/gdi/kernels/row_kernels.h"
+
+namespace {
+
+using namespace vandrel::gdi;
+
+// Every instruction-set path must write exactly what the plain loop writes,
+// including the tails shorter than a vector.
+TEST(RowKernelsTest, EveryPathDoublesEachPixelThroughTheLookup) {
+    std::mt19937 random(7);
+    std::uint32_t lookup[256];
+    for (std::uint32_t& entry : lookup) {
+        entry = random();
+    }
+    RowLookupTable table;
+    PrepareRowLookupTable(lookup, table);
+    for (BlitPath path : kAllBlitPaths) {
+        if (!IsBlitPathSupported(path)) {
+            continue;
+        }
+        const DoubleRowKernel kernel = DoubleRowKernelOf(path);
+        for (int count : {0, 1, 7, 8, 9, 63, 64, 65, 127, 256, 257}) {
+            // Destinations at every 4-byte offset within a cache line, so the
+            // alignment head and the vector tail both get exercised.
+            for (int shift = 0; shift < 16; ++shift) {
+                std::vector<std::uint8_t> source(static_cast<std::size_t>(count));
+                for (std::uint8_t& pixel : source) {
+                    pixel = static_cast<std::uint8_t>(random());
+                }
+                // One guard pixel past the end of each row catches overruns.
+                const std::size_t wide = 2 * source.size() + 1;
+                std::vector<std::uint32_t> upper(wide + 16, 0xDEADBEEF);
+                std::vector<std::uint32_t> lower(wide + 16, 0xDEADBEEF);
+                kernel(source.data(), count, table, upper.data() + shift, lower.data() + shift);
+                for (std::size_t i = 0; i < source.size(); ++i) {
+                    const std::uint32_t colour = lookup[source[i]];
+                    ASSERT_EQ(upper[shift + 2 * i], colour)
+                        << BlitPathName(path) << " " << count << " " << shift << " " << i;
+                    ASSERT_EQ(upper[shift + 2 * i + 1], colour) << BlitPathName(path) << " " << i;
+                }
+                EXPECT_EQ(lower, upper) << BlitPathName(path) << " " << count;
+                EXPECT_EQ(upper[shift + wide - 1], 0xDEADBEEF) << BlitPathName(path) << count;
+                if (shift > 0) {
+                    EXPECT_EQ(upper[shift - 1], 0xDEADBEEF) << BlitPathName(path) << count;
+                }
+            }
+        }
+    }
+}
+
+// Looking a row up, and laying a row's colours out at any enlargement, from
+// unscaled to eight times and uneven factors between: every path writes what
+// the plain loops write, tails shorter than a vector included, and nothing
+// past the row.
+TEST(RowKernelsTest, EveryPathLooksUpAndStretchesRowsAsThePlainLoops) {
+    std::mt19937 random(11);
+    std::uint32_t lookup[256];
+    for (std::uint32_t& entry : lookup) {
+        entry = random();
+    }
+    RowLookupTable table;
+    PrepareRowLookupTable(lookup, table);
+    for (BlitPath path : kAllBlitPaths) {
+        if (!IsBlitPathSupported(path)) {
+            continue;
+        }
+        const LookUpRowKernel lookUp = LookUpRowKernelOf(path);
+        const StretchRowKernel stretch = StretchRowKernelOf(path);
+        for (int count : {1, 7, 8, 9, 63, 64, 65, 100, 256}) {
+            std::vector<std::uint8_t> source(static_cast<std::size_t>(count));
+            for (std::uint8_t& pixel : source) {
+                pixel = static_cast<std::uint8_t>(random());
+            }
+            std::vector<std::uint32_t> colours(source.size() + kStretchColourPadding, 0xDEADBEEF);
+            lookUp(source.data(), count, table, colours.data());
+            for (std::size_t i = 0; i < source.size(); ++i) {
+                ASSERT_EQ(colours[i], lookup[source[i]]) << BlitPathName(path) << " " << i;
+            }
+            ASSERT_EQ(colours[source.size()], 0xDEADBEEF) << BlitPathName(path) << " " << count;
+
+            for (int deviceWidth : {count, count + 1, count * 3 / 2, count * 2 + 3, count * 8}) {
+                StretchColumns columns;
+                PrepareStretchColumns(count, deviceWidth, columns);
+                std::vector<std::uint32_t> out(static_cast<std::size_t>(deviceWidth) + 1,
+                                               0xDEADBEEF);
+                stretch(colours.data(), columns, out.data());
+                for (int i = 0; i < deviceWidth; ++i) {
+                    ASSERT_EQ(out[static_cast<std::size_t>(i)],
+                              lookup[source[static_cast<std::size_t>(i * count / deviceWidth)]])
+                        << BlitPathName(path) << " " << count << " to " << deviceWidth << " at "
+                        << i;
+                }
+                ASSERT_EQ(out.back(), 0xDEADBEEF) << BlitPathName(path) << " " << deviceWidth;
+            }
+        }
+    }
+}
+
+TEST(RowKernelsTest, FastestPathIsSupported) {
+    EXPECT_TRUE(IsBlitPathSupported(FastestBlitPath()));
+    EXPECT_TRUE(IsBlitPathSupported(BlitPath::kScalar));
+}
+
+}  // namespace
