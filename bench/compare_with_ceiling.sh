@@ -2,25 +2,30 @@
 # Measures the program's frame rates against the ceiling of the display path,
 # first on Xvfb displays of its own (with a window manager and a session
 # bus), then on Qt's offscreen platform (with a session bus). Each
-# configuration - one, one and a half and two device pixels to each of the
-# window's pixels (QT_SCALE_FACTOR, on a screen as many times larger), the
-# emulated 256-colour display, and "Do Not Use" - runs the program's
-# 1-second benchmark at Doubled and Window size (where offered), sent over the
-# session bus and read back from the status bar; then the ceiling program
-# shows an unscaled picture of each frame's size, in the same device pixels,
-# on the same display. Three rounds alternate the two; the table gives the
-# median frame rates and the ratio of the medians.
+# configuration - the true-colour display, the emulated 256-colour display
+# and "Do Not Use", each at one, one and a half and two device pixels to each
+# of the window's pixels (QT_SCALE_FACTOR, on a screen as many times larger)
+# - runs the program's 1-second benchmark at Normal, Doubled and Window size
+# (where offered), sent over the session bus and read back from the status
+# bar; then the ceiling program shows an unscaled picture of each frame's
+# size, in the same device pixels, on the same display. Three rounds
+# alternate the two; the table gives the median frame rates and the ratio
+# of the medians.
 # Figures from a shared machine are noisy: compare them within one run.
 # Usage: compare_with_ceiling.sh VANDREL [CEILING]
 #   VANDREL  the program, e.g. build/bin/vandrel
 #   CEILING  the ceiling program (default: vandrel_display_ceiling beside VANDREL)
 #   ROUNDS   in the environment: rounds per configuration (default 3)
+#   ONLY     in the environment: measure only the configurations whose names
+#            match this extended regular expression (default: all)
+#   PLATFORMS in the environment: the Qt platforms to measure on (default
+#            "xcb offscreen")
 set -euo pipefail
 
 readonly kService=org.korvanth.Vandrel
 readonly kObject=/org/korvanth/Vandrel
 readonly kBench1s=32783
-readonly kDoubled=32777 kWindow=32779 kExit=57665
+readonly kNormal=32776 kDoubled=32777 kWindow=32779 kExit=57665
 readonly kStartTimeout=30   # seconds for a window or the service to answer
 readonly kReportSlack=30    # seconds a benchmark may overrun before it counts as lost
 
@@ -32,11 +37,15 @@ fail() {
 # The configurations: name, device pixels to each of the window's, the
 # display the program emulates, its settings, and the sizes it offers.
 readonly kConfigurations=(
-    "ratio-1|1||doubled window"
-    "ratio-1.5|1.5||doubled window"
-    "ratio-2|2||doubled window"
-    "palette|1|palette|doubled window"
-    "do-not-use|1||doubled"
+    "ratio-1|1||normal doubled window"
+    "ratio-1.5|1.5||normal doubled window"
+    "ratio-2|2||normal doubled window"
+    "palette|1|palette|normal doubled window"
+    "palette-1.5|1.5|palette|normal doubled window"
+    "palette-2|2|palette|normal doubled window"
+    "do-not-use|1||normal doubled"
+    "do-not-use-1.5|1.5||normal doubled"
+    "do-not-use-2|2||normal doubled"
 )
 readonly kDoNotUse=$'[WinG]\nDo Not Use=1\n'
 
@@ -170,11 +179,12 @@ measure_configuration() {
     fi
     echo "== $PLATFORM $CONFIG"
     local settings="" round size
-    [[ "$CONFIG" != do-not-use ]] || settings="$kDoNotUse"
+    [[ "$CONFIG" != do-not-use* ]] || settings="$kDoNotUse"
     for ((round = 0; round < ROUNDS; ++round)); do
         start_program "$settings" "$CONFIG"
         for size in $SIZES; do
             case "$size" in
+            normal) choose_size ctrl+n "$kNormal" ;;
             doubled) choose_size ctrl+d "$kDoubled" ;;
             window) choose_size ctrl+w "$kWindow" ;;
             esac
@@ -245,8 +255,15 @@ run_configuration() {
     fi
 }
 
-for platform in xcb offscreen; do
-    for configuration in "${kConfigurations[@]}"; do
+# The configurations chosen by ONLY.
+chosen=()
+for configuration in "${kConfigurations[@]}"; do
+    [[ "${configuration%%|*}" =~ ${ONLY:-.} ]] && chosen+=("$configuration")
+done
+((${#chosen[@]} > 0)) || fail "no configuration matches ONLY=$ONLY"
+
+for platform in ${PLATFORMS:-xcb offscreen}; do
+    for configuration in "${chosen[@]}"; do
         run_configuration "$platform" "$configuration"
     done
 done
@@ -281,7 +298,7 @@ echo
 echo "1-second benchmark, median of $ROUNDS rounds, frames per second"
 printf "%-22s %-10s %9s %9s %6s   %-10s %9s %9s %6s\n" "" "Xvfb" "program" "ceiling" "ratio" \
     "offscreen" "program" "ceiling" "ratio"
-for configuration in "${kConfigurations[@]}"; do
+for configuration in "${chosen[@]}"; do
     IFS='|' read -r name _ _ sizes <<<"$configuration"
     for size in $sizes; do
         printf "%-22s %-10s %s   %-10s %s\n" "$name $size" "$(frame_size xcb "$name" "$size")" \

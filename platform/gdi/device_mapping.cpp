@@ -5,9 +5,11 @@
 namespace vandrel::gdi {
 namespace {
 
-// The first device pixel whose centre lies at or after surface coordinate v.
-int DeviceEdge(int v, double scale, int offset) {
-    return offset + static_cast<int>(std::ceil(v * scale - 0.5));
+// The first device pixel whose centre lies after surface coordinate v: the
+// coordinate rounded half up, as the window system rounds where a widget
+// starts and ends.
+int DeviceEdge(int v, double scale, double offset) {
+    return static_cast<int>(std::floor(v * scale + offset + 0.5));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <vector>
@@ -13,17 +14,29 @@ namespace vandrel::gdi {
 namespace {
 
 // A span that runs forwards wholly inside 0 .. limit.
-bool Forwards(Span span, int limit) {
+bool Inside(Span span, int limit) {
     return span.extent > 0 && span.start >= 0 && span.start + span.extent <= limit;
+}
+
+// The device pixels of `area` as a buffer of their own.
+PixelBuffer PartOf(const PixelBuffer& target, const RECT& area) {
+    const int pixelBytes = target.format == PixelFormat::Xrgb32 ? 4 : 1;
+    PixelBuffer part = target;
+    part.topRow = target.Row(area.top) + static_cast<std::ptrdiff_t>(area.left) * pixelBytes;
+    part.width = area.right - area.left;
+    part.height = area.bottom - area.top;
+    return part;
 }
 
 }  // namespace
 
 IndexedCopy::IndexedCopy(const IndexedImage& source, int x, int y, int width, int height,
-                         const PixelLookup& values, PixelFormat format, const RECT& to)
+                         const PixelLookup& values, PixelFormat format, const RECT& to,
+                         const RECT& shown)
     : m_width(width),
       m_height(height),
       m_to(to),
+      m_shown(shown),
       m_format(format),
       // Every byte is written below, so none is cleared first.
       m_pixels(std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(width) *
@@ -46,43 +59,45 @@ IndexedCopy::IndexedCopy(const IndexedImage& source, int x, int y, int width, in
 }
 
 RECT IndexedCopy::Area() const {
-    return m_to;
+    return m_shown;
 }
 
 void IndexedCopy::DrawAt(const PixelBuffer& target, const DeviceMapping& mapping,
                          TopByte top) const {
+    const RECT whole = mapping.DeviceArea(m_to);
+    const RECT shown = mapping.DeviceArea(m_shown);
+    const PixelBuffer part = PartOf(target, shown);
+    const Placement placement{whole.left - shown.left, whole.top - shown.top,
+                              whole.right - whole.left, whole.bottom - whole.top};
+    if (part.IsEmpty()) {
+        return;
+    }
     if (target.format == PixelFormat::Xrgb32) {
-        DrawColours(target, mapping, top);
+        DrawColours(part, placement, top);
         return;
     }
     // Slots go only into the window's own image, which a copy made for a
     // window of another format never has to draw.
     assert(target.format == m_format);
-    const RECT device = mapping.DeviceArea(m_to);
     const IndexedImage image{m_pixels.get(), m_width, m_height,
                              static_cast<std::ptrdiff_t>(m_width)};
-    StretchIndexed(image, {0, m_width}, {0, m_height}, target,
-                   {device.left, device.right - device.left},
-                   {device.top, device.bottom - device.top}, m_values);
+    StretchIndexed(image, {0, m_width}, {0, m_height}, part, {placement.left, placement.width},
+                   {placement.top, placement.height}, m_values);
 }
 
-void IndexedCopy::DrawColours(const PixelBuffer& target, const DeviceMapping& mapping,
-                              TopByte top) const {
+void IndexedCopy::DrawColours(const PixelBuffer& part, const Placement& whole, TopByte top) const {
     const std::uint32_t topBits = top == TopByte::kOpaque ? 0xFF000000u : 0u;
     PixelLookup lookup;
     for (std::size_t i = 0; i < 256; ++i) {
         lookup[i] = m_colours[i] | topBits;
     }
-    const RECT device = mapping.DeviceArea(m_to);
-    const int deviceWidth = device.right - device.left;
-    const int deviceHeight = device.bottom - device.top;
     const auto rowBytes = static_cast<std::size_t>(m_width);
-    const auto Out = [&](int y) {
-        return reinterpret_cast<std::uint32_t*>(target.Row(device.top + y)) + device.left;
-    };
+    const auto Out = [&](int y) { return reinterpret_cast<std::uint32_t*>(part.Row(y)); };
     RowLookupTable table;
     PrepareRowLookupTable(lookup, table);
-    if (deviceWidth == 2 * m_width && deviceHeight == 2 * m_height) {
+    const bool whollyShown = whole.left == 0 && whole.top == 0 && whole.width == part.width &&
+                             whole.height == part.height;
+    if (whollyShown && whole.width == 2 * m_width && whole.height == 2 * m_height) {
         // The frame the program presents on a plain screen: the doubling
         // kernels write both rows of each source row in one pass.
         static const DoubleRowKernel kernel = DoubleRowKernelOf(FastestBlitPath());
@@ -92,32 +107,33 @@ void IndexedCopy::DrawColours(const PixelBuffer& target, const DeviceMapping& ma
         }
         return;
     }
-    if (deviceWidth < m_width || deviceHeight < m_height) {
+    if (whole.width < m_width || whole.height < m_height) {
         // Made smaller: the general copy, which drops pixels in proportion.
         const IndexedImage image{m_pixels.get(), m_width, m_height,
                                  static_cast<std::ptrdiff_t>(rowBytes)};
-        StretchIndexed(image, {0, m_width}, {0, m_height}, target, {device.left, deviceWidth},
-                       {device.top, deviceHeight}, lookup);
+        StretchIndexed(image, {0, m_width}, {0, m_height}, part, {whole.left, whole.width},
+                       {whole.top, whole.height}, lookup);
         return;
     }
     // Unscaled or enlarged by any factor: device pixels take source pixels in
-    // proportion, which at a whole multiple gives uniform blocks. Each source
-    // row's colours are looked up once (straight into the device row when
-    // unscaled) and laid out along its first device row; the device rows
-    // below it that show the same source row copy that one.
+    // proportion over the whole copy, which at a whole multiple gives uniform
+    // blocks. Each source row's colours are looked up once (straight into
+    // the device row when unscaled) and laid out along its first device row
+    // shown; the device rows below it that show the same source row copy
+    // that one.
     static const LookUpRowKernel lookUp = LookUpRowKernelOf(FastestBlitPath());
     static const StretchRowKernel stretch = StretchRowKernelOf(FastestBlitPath());
-    const bool unscaled = deviceWidth == m_width;
+    const bool unscaled = whole.width == m_width;
     StretchColumns columns;
     std::vector<std::uint32_t> colours;
     if (!unscaled) {
-        PrepareStretchColumns(m_width, deviceWidth, columns);
+        PrepareStretchColumns(m_width, whole.width, -whole.left, part.width, columns);
         colours.resize(rowBytes + kStretchColourPadding);
     }
-    const auto deviceRowBytes = static_cast<std::size_t>(deviceWidth) * 4;
+    const auto deviceRowBytes = static_cast<std::size_t>(part.width) * 4;
     std::int64_t shown = -1;
-    for (int y = 0; y < deviceHeight; ++y) {
-        const std::int64_t row = std::int64_t{y} * m_height / deviceHeight;
+    for (int y = 0; y < part.height; ++y) {
+        const std::int64_t row = std::int64_t{y - whole.top} * m_height / whole.height;
         std::uint32_t* out = Out(y);
         if (row == shown) {
             std::memcpy(out, Out(y - 1), deviceRowBytes);
@@ -126,7 +142,7 @@ void IndexedCopy::DrawColours(const PixelBuffer& target, const DeviceMapping& ma
         shown = row;
         const std::uint8_t* in = m_pixels.get() + static_cast<std::size_t>(row) * rowBytes;
         if (unscaled) {
-            lookUp(in, m_width, table, out);
+            lookUp(in - whole.left, part.width, table, out);
         } else {
             lookUp(in, m_width, table, colours.data());
             stretch(colours.data(), columns, out);
@@ -140,18 +156,30 @@ BOOL PresentIndexedCopy(PixelSurface& window, const IndexedImage& source, Span s
     // would first bring the drawing it still holds, the previous frame, into
     // them, for nothing.
     const SurfaceLayout layout = window.Layout();
-    if (layout.format == PixelFormat::TableIndex8 || !Forwards(sourceX, source.width) ||
-        !Forwards(sourceY, source.height) || !Forwards(targetX, layout.width) ||
-        !Forwards(targetY, layout.height)) {
+    if (layout.format == PixelFormat::TableIndex8 || !Inside(sourceX, source.width) ||
+        !Inside(sourceY, source.height) || targetX.extent <= 0 || targetY.extent <= 0) {
+        return FALSE;
+    }
+    const std::int64_t left = std::max<std::int64_t>(targetX.start, 0);
+    const std::int64_t top = std::max<std::int64_t>(targetY.start, 0);
+    const std::int64_t right = std::min<std::int64_t>(targetX.start + targetX.extent, layout.width);
+    const std::int64_t bottom =
+        std::min<std::int64_t>(targetY.start + targetY.extent, layout.height);
+    // Device coordinates of the whole copy must stay in range at any density.
+    constexpr std::int64_t kLimit = 1 << 24;
+    if (left >= right || top >= bottom || std::abs(targetX.start) > kLimit ||
+        std::abs(targetY.start) > kLimit || targetX.extent > kLimit || targetY.extent > kLimit) {
         return FALSE;
     }
     const RECT to{static_cast<LONG>(targetX.start), static_cast<LONG>(targetY.start),
                   static_cast<LONG>(targetX.start + targetX.extent),
                   static_cast<LONG>(targetY.start + targetY.extent)};
+    const RECT shown{static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(right),
+                     static_cast<LONG>(bottom)};
     window.Present(std::make_unique<IndexedCopy>(
         source, static_cast<int>(sourceX.start), static_cast<int>(sourceY.start),
         static_cast<int>(sourceX.extent), static_cast<int>(sourceY.extent), values, layout.format,
-        to));
+        to, shown));
     return TRUE;
 }
 

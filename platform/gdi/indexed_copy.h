@@ -22,10 +22,12 @@ public:
     // keeps its own copy of the pixels and of the lookup, since the program
     // renders the next frame into the same bitmap before a hidden or covered
     // window may need this one. Slots are shown in the colours the system
-    // palette gives them now.
+    // palette gives them now. Only the part inside `shown` is drawn, as a
+    // window shows a copy that reaches past its edges.
     IndexedCopy(const IndexedImage& source, int x, int y, int width, int height,
-                const PixelLookup& values, PixelFormat format, const RECT& to);
+                const PixelLookup& values, PixelFormat format, const RECT& to, const RECT& shown);
 
+    // The part shown.
     RECT Area() const override;
     // Into an Xrgb32 target: every source pixel becomes a uniform block of
     // device pixels when the copy's device size is a whole multiple of the
@@ -36,11 +38,20 @@ public:
                 TopByte top) const override;
 
 private:
-    void DrawColours(const PixelBuffer& target, const DeviceMapping& mapping, TopByte top) const;
+    // Where the whole copy lies in device pixels, relative to `part`, the
+    // device pixels of the part shown.
+    struct Placement {
+        int left;
+        int top;
+        int width;
+        int height;
+    };
+    void DrawColours(const PixelBuffer& part, const Placement& whole, TopByte top) const;
 
     int m_width;
     int m_height;
     RECT m_to;
+    RECT m_shown;
     PixelFormat m_format;
     std::unique_ptr<std::uint8_t[]> m_pixels;  // m_height rows of m_width, top row first
     PixelLookup m_values;                      // in m_format
@@ -48,9 +59,10 @@ private:
 };
 
 // Hands `window` the copy of `sourceX` x `sourceY` of `source` to `targetX`
-// x `targetY` through `values` (in the window's format) as an IndexedCopy.
-// FALSE, with nothing done, unless both areas lie wholly inside their images
-// and run forwards; the caller then copies into the window's pixels itself.
+// x `targetY` through `values` (in the window's format) as an IndexedCopy of
+// the part inside the window. FALSE, with nothing done, unless both areas run
+// forwards, the source lies wholly inside its image and some of the target
+// inside the window; the caller then copies into the window's pixels itself.
 BOOL PresentIndexedCopy(PixelSurface& window, const IndexedImage& source, Span sourceX,
                         Span sourceY, Span targetX, Span targetY, const PixelLookup& values);
 

@@ -22,11 +22,15 @@ namespace vandrel::gdi {
 // display has more (QT_SCALE_FACTOR, or the screen's own ratio).
 struct DeviceMapping {
     double scale = 1.0;
-    int dx = 0;
-    int dy = 0;
+    // At ratios that are not whole numbers a widget may start part of the
+    // way into a device pixel.
+    double dx = 0;
+    double dy = 0;
 
     // The device pixels a surface area covers: those whose centres lie in
-    // it. With a scale that is not whole, areas side by side then neither
+    // it, a centre on its left or top edge out and one on its right or bottom
+    // edge in, as Qt places a widget that starts half-way into a device
+    // pixel. With a scale that is not whole, areas side by side then neither
     // overlap nor leave a gap, and an area lands on the same device pixels
     // every time.
     RECT DeviceArea(const RECT& area) const;

@@ -45,8 +45,8 @@ QRect ToQRect(const RECT& r) {
 // pixels map onto its device pixels, when both allow writing pixels there
 // ourselves: a raster image of 32-bit colours in the order window images
 // have them (with or without alpha: drawings written there are opaque), the
-// widget scaled by the image's device pixel ratio alike in both directions,
-// and its origin on a whole device pixel. Null otherwise.
+// and the widget scaled by the image's device pixel ratio alike in both
+// directions. Null otherwise.
 QImage* ScreenImageOf(QPainter& painter, gdi::DeviceMapping& mapping) {
     QPaintEngine* engine = painter.paintEngine();
     if (engine == nullptr || engine->type() != QPaintEngine::Raster || painter.hasClipping()) {
@@ -65,13 +65,11 @@ QImage* ScreenImageOf(QPainter& painter, gdi::DeviceMapping& mapping) {
         return nullptr;
     }
     const QTransform transform = painter.deviceTransform();
-    const QPoint origin(qRound(transform.dx()), qRound(transform.dy()));
     if (transform.type() > QTransform::TxScale || transform.m11() != transform.m22() ||
-        transform.m11() != image->devicePixelRatio() ||
-        QPointF(origin) != QPointF(transform.dx(), transform.dy())) {
+        transform.m11() != image->devicePixelRatio()) {
         return nullptr;
     }
-    mapping = gdi::DeviceMapping{transform.m11(), origin.x(), origin.y()};
+    mapping = gdi::DeviceMapping{transform.m11(), transform.dx(), transform.dy()};
     return image;
 }
 

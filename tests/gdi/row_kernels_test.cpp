@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/kernels/row_kernels.h"
@@ -9,20 +10,36 @@ namespace {
 
 using namespace vandrel::gdi;
 
+// 256 random colours, and the table the kernels read them from.
+struct RandomLookup {
+    explicit RandomLookup(std::mt19937& random) {
+        for (std::uint32_t& entry : lookup) {
+            entry = random();
+        }
+        PrepareRowLookupTable(lookup, table);
+    }
+    std::uint32_t lookup[256];
+    RowLookupTable table;
+};
+
+std::vector<BlitPath> SupportedPaths() {
+    std::vector<BlitPath> paths;
+    for (BlitPath path : kAllBlitPaths) {
+        if (IsBlitPathSupported(path)) {
+            paths.push_back(path);
+        }
+    }
+    return paths;
+}
+
 // Every instruction-set path must write exactly what the plain loop writes,
 // including the tails shorter than a vector.
 TEST(RowKernelsTest, EveryPathDoublesEachPixelThroughTheLookup) {
     std::mt19937 random(7);
-    std::uint32_t lookup[256];
-    for (std::uint32_t& entry : lookup) {
-        entry = random();
-    }
-    RowLookupTable table;
-    PrepareRowLookupTable(lookup, table);
-    for (BlitPath path : kAllBlitPaths) {
-        if (!IsBlitPathSupported(path)) {
-            continue;
-        }
+    const RandomLookup randomLookup(random);
+    const std::uint32_t* lookup = randomLookup.lookup;
+    const RowLookupTable& table = randomLookup.table;
+    for (BlitPath path : SupportedPaths()) {
         const DoubleRowKernel kernel = DoubleRowKernelOf(path);
         for (int count : {0, 1, 7, 8, 9, 63, 64, 65, 127, 256, 257}) {
             // Destinations at every 4-byte offset within a cache line, so the
@@ -54,21 +71,15 @@ TEST(RowKernelsTest, EveryPathDoublesEachPixelThroughTheLookup) {
 }
 
 // Looking a row up, and laying a row's colours out at any enlargement, from
-// unscaled to eight times and uneven factors between: every path writes what
-// the plain loops write, tails shorter than a vector included, and nothing
-// past the row.
+// unscaled to eight times and uneven factors between, whole or in part: every
+// path writes what the plain loops write, tails shorter than a vector
+// included, and nothing past the row.
 TEST(RowKernelsTest, EveryPathLooksUpAndStretchesRowsAsThePlainLoops) {
     std::mt19937 random(11);
-    std::uint32_t lookup[256];
-    for (std::uint32_t& entry : lookup) {
-        entry = random();
-    }
-    RowLookupTable table;
-    PrepareRowLookupTable(lookup, table);
-    for (BlitPath path : kAllBlitPaths) {
-        if (!IsBlitPathSupported(path)) {
-            continue;
-        }
+    const RandomLookup randomLookup(random);
+    const std::uint32_t* lookup = randomLookup.lookup;
+    const RowLookupTable& table = randomLookup.table;
+    for (BlitPath path : SupportedPaths()) {
         const LookUpRowKernel lookUp = LookUpRowKernelOf(path);
         const StretchRowKernel stretch = StretchRowKernelOf(path);
         for (int count : {1, 7, 8, 9, 63, 64, 65, 100, 256}) {
@@ -84,18 +95,25 @@ TEST(RowKernelsTest, EveryPathLooksUpAndStretchesRowsAsThePlainLoops) {
             ASSERT_EQ(colours[source.size()], 0xDEADBEEF) << BlitPathName(path) << " " << count;
 
             for (int deviceWidth : {count, count + 1, count * 3 / 2, count * 2 + 3, count * 8}) {
-                StretchColumns columns;
-                PrepareStretchColumns(count, deviceWidth, columns);
-                std::vector<std::uint32_t> out(static_cast<std::size_t>(deviceWidth) + 1,
-                                               0xDEADBEEF);
-                stretch(colours.data(), columns, out.data());
-                for (int i = 0; i < deviceWidth; ++i) {
-                    ASSERT_EQ(out[static_cast<std::size_t>(i)],
-                              lookup[source[static_cast<std::size_t>(i * count / deviceWidth)]])
-                        << BlitPathName(path) << " " << count << " to " << deviceWidth << " at "
-                        << i;
+                // The whole row, and the part a window shows of a copy that
+                // reaches past both its edges.
+                const int cut = deviceWidth / 5;
+                for (const auto& [first, written] :
+                     {std::pair{0, deviceWidth}, std::pair{cut, deviceWidth - 2 * cut}}) {
+                    StretchColumns columns;
+                    PrepareStretchColumns(count, deviceWidth, first, written, columns);
+                    std::vector<std::uint32_t> out(static_cast<std::size_t>(written) + 1,
+                                                   0xDEADBEEF);
+                    stretch(colours.data(), columns, out.data());
+                    for (int i = 0; i < written; ++i) {
+                        const auto column =
+                            static_cast<std::size_t>((first + i) * count / deviceWidth);
+                        ASSERT_EQ(out[static_cast<std::size_t>(i)], lookup[source[column]])
+                            << BlitPathName(path) << " " << count << " to " << deviceWidth
+                            << " from " << first << " at " << i;
+                    }
+                    ASSERT_EQ(out.back(), 0xDEADBEEF) << BlitPathName(path) << " " << deviceWidth;
                 }
-                ASSERT_EQ(out.back(), 0xDEADBEEF) << BlitPathName(path) << " " << deviceWidth;
             }
         }
     }

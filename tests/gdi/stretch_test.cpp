@@ -220,10 +220,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, StretchDIBitsTest, ::testing::ValuesIn(kCases),
                              return name;
                          });
 
-// A copy that lies inside the window and runs forwards reaches it as a
-// drawing it can put straight on a screen of any density; one that is cut
-// by the window's edge or mirrored is written into the window's pixels.
-TEST(StretchDIBitsIntoAWindow, ACopyInsideItIsHandedOverAsADrawing) {
+// A copy that runs forwards reaches the window as a drawing of the part
+// inside it, which the window can put straight on a screen of any density;
+// a mirrored one is written into the window's pixels.
+TEST(StretchDIBitsIntoAWindow, ACopyThatRunsForwardsIsHandedOverAsADrawing) {
     vandrel::hooks::SetTrueColorDisplay();
     BITMAPINFO info{};
     info.bmiHeader = {40, kWidth, kHeight, 1, 8, BI_RGB, 0, 0, 0, 0, 0};
@@ -240,8 +240,9 @@ TEST(StretchDIBitsIntoAWindow, ACopyInsideItIsHandedOverAsADrawing) {
         int dst[4];
         bool handedOver;
     };
-    for (const Copy& copy : {Copy{{0, 0, 8, 6}, true}, Copy{{4, 0, 8, 6}, false},
-                             Copy{{7, 0, -8, 6}, false}, Copy{{0, 5, 8, -6}, false}}) {
+    for (const Copy& copy :
+         {Copy{{0, 0, 8, 6}, true}, Copy{{4, 0, 8, 6}, true}, Copy{{-2, 1, 8, 6}, true},
+          Copy{{7, 0, -8, 6}, false}, Copy{{0, 5, 8, -6}, false}}) {
         TestWindows windows;
         vandrel::testing::HoldingSurface surface{8, 6, vandrel::gdi::PixelFormat::Xrgb32,
                                                  kBackground};
@@ -260,14 +261,20 @@ TEST(StretchDIBitsIntoAWindow, ACopyInsideItIsHandedOverAsADrawing) {
             continue;
         }
         // At two device pixels to the window's one, each picture pixel
-        // becomes a 4 x 4 block.
+        // becomes a 4 x 4 block, as far as the window reaches.
+        const auto [x0, y0, width, height] = copy.dst;
         TestSurface screen{16, 12, vandrel::gdi::PixelFormat::Xrgb32, kBackground};
         surface.held->DrawAt(screen.Pixels(), vandrel::gdi::DeviceMapping{2.0, 0, 0},
                              vandrel::gdi::SurfaceDrawing::TopByte::kZero);
         for (int y = 0; y < 12; ++y) {
             for (int x = 0; x < 16; ++x) {
-                ASSERT_EQ(screen.At(x, y), static_cast<std::uint32_t>((y / 4) * kWidth + x / 4))
-                    << name << " at device " << x << "," << y;
+                const bool inside =
+                    x >= 2 * x0 && x < 2 * (x0 + width) && y >= 2 * y0 && y < 2 * (y0 + height);
+                const std::uint32_t expected =
+                    inside
+                        ? static_cast<std::uint32_t>(((y - 2 * y0) / 4) * kWidth + (x - 2 * x0) / 4)
+                        : kBackground;
+                ASSERT_EQ(screen.At(x, y), expected) << name << " at device " << x << "," << y;
             }
         }
     }

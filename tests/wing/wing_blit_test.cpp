@@ -115,23 +115,26 @@ TEST_F(WinGBlitTest, ADoubledFrameHandedToTheWindowKeepsItsOwnPixels) {
 
 // On a high-density screen the window shows a held frame straight in the
 // screen's image, at device scale. Each device pixel whose centre lies in
-// the frame's area takes the nearest source pixel in proportion (at a whole
-// multiple, every source pixel a uniform block), and nothing outside that
-// area is touched.
+// the frame's area and in the window takes the nearest source pixel in
+// proportion over the whole frame (at a whole multiple, every source pixel a
+// uniform block), and nothing else is touched.
 TEST_F(WinGBlitTest, AHeldFrameFillsEachDevicePixelOnceAtTheScreensDensity) {
     struct Case {
         double scale;
-        int dx, dy;
+        double dx, dy;
         Blit blit;
     };
     const Case cases[] = {
-        {1.0, 3, 1, {4, 6, 64, 64, 0, 0, 32, 32}},   // the plain screen's doubled frame
-        {2.0, 1, 4, {4, 6, 64, 64, 0, 0, 32, 32}},   // doubled at ratio 2: 4 x 4 blocks
-        {1.5, 0, 2, {3, 5, 64, 64, 0, 0, 32, 32}},   // ratio 1.5 from an odd place
-        {2.0, 0, 0, {1, 2, 50, 30, 3, 4, 20, 12}},   // Window size at ratio 2
-        {1.5, 2, 0, {1, 1, 50, 30, 3, 4, 20, 12}},   // and at 1.5
-        {3.0, 1, 1, {2, 3, 20, 10, 5, 6, 20, 10}},   // unscaled at ratio 3
-        {1.25, 0, 0, {7, 2, 33, 17, 0, 0, 31, 15}},  // barely enlarged, ratio 1.25
+        {1.0, 3, 1, {4, 6, 64, 64, 0, 0, 32, 32}},        // the plain screen's doubled frame
+        {2.0, 1, 4, {4, 6, 64, 64, 0, 0, 32, 32}},        // doubled at ratio 2: 4 x 4 blocks
+        {1.5, 0, 2, {3, 5, 64, 64, 0, 0, 32, 32}},        // ratio 1.5 from an odd place
+        {2.0, 0, 0, {1, 2, 50, 30, 3, 4, 20, 12}},        // Window size at ratio 2
+        {1.5, 2, 0, {1, 1, 50, 30, 3, 4, 20, 12}},        // and at 1.5
+        {3.0, 1, 1, {2, 3, 20, 10, 5, 6, 20, 10}},        // unscaled at ratio 3
+        {1.25, 0, 0, {7, 2, 33, 17, 0, 0, 31, 15}},       // barely enlarged, ratio 1.25
+        {1.25, 0.75, 2.5, {7, 3, 64, 64, 0, 0, 32, 32}},  // from part of the way into a pixel
+        {1.5, 1, 0, {60, 70, 64, 64, 0, 0, 32, 32}},      // reaching past the window's edges
+        {2.0, 0, 0, {-9, -5, 50, 30, 3, 4, 20, 12}},      // and starting before them
     };
     const WinGSource source(64, 64, false);
     for (const Case& c : cases) {
@@ -145,10 +148,11 @@ TEST_F(WinGBlitTest, AHeldFrameFillsEachDevicePixelOnceAtTheScreensDensity) {
         ReleaseDC(handle, dc);
         ASSERT_NE(window.held, nullptr);
 
-        // The device pixels whose centres lie in the frame's area.
-        const auto edge = [&](int v, int offset) {
-            int device = 0;
-            while (device + 0.5 < v * c.scale + offset) {
+        // The device pixels whose centres lie in the frame's area (one on
+        // the left or top edge out, one on the right or bottom edge in).
+        const auto edge = [&](int v, double offset) {
+            int device = -1000;
+            while (device + 0.5 <= v * c.scale + offset) {
                 ++device;
             }
             return device;
@@ -157,13 +161,19 @@ TEST_F(WinGBlitTest, AHeldFrameFillsEachDevicePixelOnceAtTheScreensDensity) {
         const int top = edge(b.yDst, c.dy);
         const int width = edge(b.xDst + b.cxDst, c.dx) - left;
         const int height = edge(b.yDst + b.cyDst, c.dy) - top;
+        // Of those, the ones inside the 100 x 100 window.
+        const int shownLeft = edge(std::max(b.xDst, 0), c.dx);
+        const int shownTop = edge(std::max(b.yDst, 0), c.dy);
+        const int shownRight = edge(std::min(b.xDst + b.cxDst, 100), c.dx);
+        const int shownBottom = edge(std::min(b.yDst + b.cyDst, 100), c.dy);
 
         TestSurface screen(320, 320, PixelFormat::Xrgb32, kBackground);
         window.held->DrawAt(screen.Pixels(), vandrel::gdi::DeviceMapping{c.scale, c.dx, c.dy},
                             vandrel::gdi::SurfaceDrawing::TopByte::kOpaque);
         for (int y = 0; y < 320; ++y) {
             for (int x = 0; x < 320; ++x) {
-                const bool inside = x >= left && x < left + width && y >= top && y < top + height;
+                const bool inside =
+                    x >= shownLeft && x < shownRight && y >= shownTop && y < shownBottom;
                 const std::uint32_t expected =
                     inside
                         ? 0xFF000000u | TestXrgb(TestIndex(b.xSrc + (x - left) * b.cxSrc / width,

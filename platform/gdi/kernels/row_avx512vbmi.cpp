@@ -24,24 +24,14 @@ constexpr Selector PairSelector(int half) {
     return s;
 }
 
-// Output register k of a half covers its pixels 8k .. 8k + 7, eight bytes
-// each: bytes 0, 1 from the first pair, 2, 3 from the second, twice over.
-constexpr Selector ColourSelector(int k) {
+// Output register k of a half, with each colour laid down `copies` times
+// (1 or 2), covers its pixels from (16 / copies) k on, 4 x copies bytes
+// each: bytes 0, 1 from the first pair, 2, 3 from the second.
+constexpr Selector ColourSelector(int k, int copies) {
     Selector s{};
+    const int bytesPerPixel = 4 * copies;
     for (int j = 0; j < 64; ++j) {
-        const int pixel = 8 * k + j / 8;
-        const int channel = j % 4;
-        s[j] = static_cast<std::uint8_t>((channel < 2 ? 0 : 64) + 2 * pixel + channel % 2);
-    }
-    return s;
-}
-
-// The same for a row looked up without doubling: output register k of a
-// half covers its pixels 16k .. 16k + 15, four bytes each.
-constexpr Selector SingleColourSelector(int k) {
-    Selector s{};
-    for (int j = 0; j < 64; ++j) {
-        const int pixel = 16 * k + j / 4;
+        const int pixel = 64 / bytesPerPixel * k + j / bytesPerPixel;
         const int channel = j % 4;
         s[j] = static_cast<std::uint8_t>((channel < 2 ? 0 : 64) + 2 * pixel + channel % 2);
     }
@@ -49,9 +39,9 @@ constexpr Selector SingleColourSelector(int k) {
 }
 
 constexpr std::array<Selector, 2> kPairs{PairSelector(0), PairSelector(1)};
-constexpr std::array<Selector, 2> kSingleColours{SingleColourSelector(0), SingleColourSelector(1)};
-constexpr std::array<Selector, 4> kColours{ColourSelector(0), ColourSelector(1), ColourSelector(2),
-                                           ColourSelector(3)};
+constexpr std::array<Selector, 4> kDoubledColours{ColourSelector(0, 2), ColourSelector(1, 2),
+                                                  ColourSelector(2, 2), ColourSelector(3, 2)};
+constexpr std::array<Selector, 2> kSingleColours{ColourSelector(0, 1), ColourSelector(1, 1)};
 
 __m512i Load(const std::uint8_t* bytes) {
     return _mm512_loadu_si512(bytes);
@@ -84,7 +74,7 @@ void DoubleRowAvx512Vbmi(const std::uint8_t* source, int count, const RowLookupT
     const __m512i pairs[2] = {Load(kPairs[0].data()), Load(kPairs[1].data())};
     __m512i colours[4];
     for (int k = 0; k < 4; ++k) {
-        colours[k] = Load(kColours[k].data());
+        colours[k] = Load(kDoubledColours[k].data());
     }
     // Sixty-four pixels from `i` on. A row's last, partial step takes only
     // the `valid` real ones, with masks, so no row ends in a slow loop; full

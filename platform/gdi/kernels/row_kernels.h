@@ -33,8 +33,9 @@ using LookUpRowKernel = void (*)(const std::uint8_t* source, int count, const Ro
 // Where the device pixels of a row take their colours from, the same for
 // every row of a copy, so prepared once per copy.
 struct StretchColumns {
+    // The device pixels of a row that are written.
     int deviceWidth = 0;
-    // The source column of each device pixel.
+    // The source column of each device pixel written.
     std::vector<std::int32_t> source;
     // The same in groups of N device pixels, one group per vector register
     // (N = 8 and 16): the source column of the group's first pixel and, N
@@ -48,9 +49,12 @@ struct StretchColumns {
     Groups<8> narrow;
     Groups<16> wide;
 };
-// Device pixel i of `deviceWidth` takes source column i * sourceWidth /
-// deviceWidth; deviceWidth must be at least sourceWidth, and both positive.
-void PrepareStretchColumns(int sourceWidth, int deviceWidth, StretchColumns& columns);
+// Of a row of `deviceWidth` device pixels, the `count` from `first` on are
+// written (all inside the row); device pixel i takes source column
+// i * sourceWidth / deviceWidth. deviceWidth must be at least sourceWidth,
+// and both positive.
+void PrepareStretchColumns(int sourceWidth, int deviceWidth, int first, int count,
+                           StretchColumns& columns);
 // Colours that stretch kernels read past the last of a source row's; their
 // values do not matter.
 inline constexpr int kStretchColourPadding = 16;

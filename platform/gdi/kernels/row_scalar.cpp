@@ -32,13 +32,15 @@ void GroupColumns(const std::vector<std::int32_t>& source, StretchColumns::Group
 
 }  // namespace
 
-void PrepareStretchColumns(int sourceWidth, int deviceWidth, StretchColumns& columns) {
-    assert(sourceWidth > 0 && deviceWidth >= sourceWidth);
-    columns.deviceWidth = deviceWidth;
-    columns.source.resize(static_cast<std::size_t>(deviceWidth));
-    for (int i = 0; i < deviceWidth; ++i) {
+void PrepareStretchColumns(int sourceWidth, int deviceWidth, int first, int count,
+                           StretchColumns& columns) {
+    assert(sourceWidth > 0 && deviceWidth >= sourceWidth && first >= 0 && count >= 0 &&
+           first + count <= deviceWidth);
+    columns.deviceWidth = count;
+    columns.source.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
         columns.source[static_cast<std::size_t>(i)] =
-            static_cast<std::int32_t>(std::int64_t{i} * sourceWidth / deviceWidth);
+            static_cast<std::int32_t>(std::int64_t{first + i} * sourceWidth / deviceWidth);
     }
     GroupColumns(columns.source, columns.narrow);
     GroupColumns(columns.source, columns.wide);
