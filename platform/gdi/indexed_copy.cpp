@@ -62,10 +62,16 @@ RECT IndexedCopy::Area() const {
     return m_shown;
 }
 
-void IndexedCopy::DrawAt(const PixelBuffer& target, const DeviceMapping& mapping,
-                         TopByte top) const {
+void IndexedCopy::DrawPartAt(const PixelBuffer& target, const DeviceMapping& mapping, TopByte top,
+                             const RECT& within) const {
+    const RECT drawn{std::max(m_shown.left, within.left), std::max(m_shown.top, within.top),
+                     std::min(m_shown.right, within.right),
+                     std::min(m_shown.bottom, within.bottom)};
+    if (drawn.left >= drawn.right || drawn.top >= drawn.bottom) {
+        return;
+    }
     const RECT whole = mapping.DeviceArea(m_to);
-    const RECT shown = mapping.DeviceArea(m_shown);
+    const RECT shown = mapping.DeviceArea(drawn);
     const PixelBuffer part = PartOf(target, shown);
     const Placement placement{whole.left - shown.left, whole.top - shown.top,
                               whole.right - whole.left, whole.bottom - whole.top};

@@ -34,8 +34,8 @@ public:
     // source's; otherwise each device pixel takes the source pixel nearest
     // to it. Into a SystemIndex8 target (a copy made for such a window):
     // the slots.
-    void DrawAt(const PixelBuffer& target, const DeviceMapping& mapping,
-                TopByte top) const override;
+    void DrawPartAt(const PixelBuffer& target, const DeviceMapping& mapping, TopByte top,
+                    const RECT& part) const override;
 
 private:
     // Where the whole copy lies in device pixels, relative to `part`, the

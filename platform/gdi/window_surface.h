@@ -48,13 +48,18 @@ public:
     virtual ~SurfaceDrawing() = default;
     // The area of the surface it covers.
     virtual RECT Area() const = 0;
-    // Draws it into `target`, writing each device pixel of
-    // mapping.DeviceArea(Area()) once; that area must lie inside `target`.
-    // The target is a screen's image or the window's own (Xrgb32), or on
-    // the emulated palette display the window's own slots (SystemIndex8,
-    // one device pixel per pixel; `top` means nothing there).
-    virtual void DrawAt(const PixelBuffer& target, const DeviceMapping& mapping,
-                        TopByte top) const = 0;
+    // Draws the part of it inside `part` (surface coordinates) into
+    // `target`, writing each device pixel of the part's
+    // mapping.DeviceArea once; that area must lie inside `target`. The
+    // target is a screen's image or the window's own (Xrgb32), or on the
+    // emulated palette display the window's own slots (SystemIndex8, one
+    // device pixel per pixel; `top` means nothing there).
+    virtual void DrawPartAt(const PixelBuffer& target, const DeviceMapping& mapping, TopByte top,
+                            const RECT& part) const = 0;
+    // All of it.
+    void DrawAt(const PixelBuffer& target, const DeviceMapping& mapping, TopByte top) const {
+        DrawPartAt(target, mapping, top, Area());
+    }
 };
 
 // A surface's size and format, without its pixels.

@@ -205,27 +205,33 @@ void BackingSurface::Present(std::unique_ptr<gdi::SurfaceDrawing> drawing) {
 }
 
 void BackingSurface::Paint(QPainter& painter, const QRect& area) {
-    if (m_pending != nullptr && PaintPendingDirectly(painter, area)) {
-        const QRegion rest = QRegion(area).subtracted(ToQRect(m_pending->Area()));
-        for (const QRect& part : rest) {
-            DrawOpaque(painter, m_image, part);
+    // The image is up to date outside the area of a drawing still held.
+    QRegion fromImage(area);
+    if (m_pending != nullptr) {
+        const QRect part = area & ToQRect(m_pending->Area());
+        if (!part.isEmpty()) {
+            if (PaintPendingDirectly(painter, part)) {
+                fromImage -= part;
+            } else {
+                Settle();
+            }
         }
-        return;
     }
-    DrawOpaque(painter, Image(), area);
+    for (const QRect& rect : fromImage) {
+        DrawOpaque(painter, m_image, rect);
+    }
 }
 
-bool BackingSurface::PaintPendingDirectly(QPainter& painter, const QRect& area) {
-    const QRect pending = ToQRect(m_pending->Area());
+bool BackingSurface::PaintPendingDirectly(QPainter& painter, const QRect& part) {
+    const RECT within{part.left(), part.top(), part.right() + 1, part.bottom() + 1};
     gdi::DeviceMapping mapping;
     QRect target;
-    QImage* screen = area.contains(pending)
-                         ? WritableScreenPart(painter, m_pending->Area(), mapping, target)
-                         : nullptr;
+    QImage* screen = WritableScreenPart(painter, within, mapping, target);
     if (screen == nullptr) {
         return false;
     }
-    m_pending->DrawAt(XrgbBufferOf(*screen), mapping, gdi::SurfaceDrawing::TopByte::kOpaque);
+    m_pending->DrawPartAt(XrgbBufferOf(*screen), mapping, gdi::SurfaceDrawing::TopByte::kOpaque,
+                          within);
     return true;
 }
 

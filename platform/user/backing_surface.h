@@ -43,7 +43,9 @@ private:
     // The system palette slots of the palette display, as drawing calls
     // write them.
     gdi::PixelBuffer SlotBuffer();
-    bool PaintPendingDirectly(QPainter& painter, const QRect& area);
+    // Draws `part` of the drawing held straight into the screen's image, if
+    // the painter allows that there.
+    bool PaintPendingDirectly(QPainter& painter, const QRect& part);
 
     QPointer<QWidget> m_area;
     QImage m_image;

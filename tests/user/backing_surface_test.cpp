@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPaintDevice>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 #include "platform/gdi/display.h"
@@ -26,11 +27,14 @@ public:
     SolidDrawing(RECT area, std::uint32_t colour, int* draws)
         : m_area(area), m_colour(colour), m_draws(draws) {}
     RECT Area() const override { return m_area; }
-    void DrawAt(const vandrel::gdi::PixelBuffer& target, const vandrel::gdi::DeviceMapping& mapping,
-                TopByte top) const override {
+    void DrawPartAt(const vandrel::gdi::PixelBuffer& target,
+                    const vandrel::gdi::DeviceMapping& mapping, TopByte top,
+                    const RECT& part) const override {
         ++*m_draws;
         s_tops.push_back(top);
-        const RECT device = mapping.DeviceArea(m_area);
+        const RECT device = mapping.DeviceArea(
+            RECT{std::max(m_area.left, part.left), std::max(m_area.top, part.top),
+                 std::min(m_area.right, part.right), std::min(m_area.bottom, part.bottom)});
         for (int y = device.top; y < device.bottom; ++y) {
             auto* pixels = reinterpret_cast<std::uint32_t*>(target.Row(y)) + device.left;
             std::fill_n(pixels, device.right - device.left, m_colour);
@@ -124,13 +128,19 @@ TEST_F(BackingSurfaceTest, EveryDrawingShowsWhenTheyDoNotCoverEachOther) {
     EXPECT_EQ(second, 1) << "never needed in the image";
 }
 
-TEST_F(BackingSurfaceTest, APaintOfPartOfAWaitingDrawingShowsItFromTheImage) {
+// A paint of only part of a waiting drawing, as when the window is partly
+// covered or reaches past its parent, draws that part on the screen and still
+// leaves the window's image alone.
+TEST_F(BackingSurfaceTest, APaintOfPartOfAWaitingDrawingDrawsJustThatPart) {
     int draws = 0;
     Present(RECT{0, 0, 100, 100}, 0x445566, &draws);
-    View().clientArea->repaint(QRect(0, 0, 10, 10));
+    View().clientArea->repaint(QRect(50, 50, 100, 100));
     EXPECT_EQ(draws, 2);
-    EXPECT_EQ(OnScreen(5, 5), 0x445566u);
+    EXPECT_EQ(OnScreen(55, 55), 0x445566u);
     EXPECT_EQ(OnScreen(90, 90), 0x445566u);
+    EXPECT_NE(OnScreen(120, 120), 0x445566u);
+    EXPECT_EQ(InImage(5, 5), 0x445566u);
+    EXPECT_EQ(draws, 3) << "into the image only when asked";
 }
 
 // On the emulated palette display a frame reaches the screen in the colours
