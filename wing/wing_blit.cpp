@@ -1,8 +1,9 @@
 // WinG copies: straight from the 8-bit bitmap selected into a WinG context
 // into the destination window, through one 256-entry lookup per call. A copy
-// wholly inside both images goes to the window as a drawing it can put
-// straight on the screen, at the screen's density; one that is clipped or
-// mirrored goes through the nearest-neighbour scaler into the window's image.
+// that runs forwards goes to the window as a drawing of the part inside it,
+// which the window can put straight on the screen at the screen's density;
+// a mirrored one goes through the nearest-neighbour scaler into the window's
+// image.
 // Destinations that are not window images take the GDI layer's general path.
 #include <algorithm>
 #include <cstdint>

@@ -148,8 +148,8 @@ void LookUpRowAvx512Vbmi(const std::uint8_t* source, int count, const RowLookupT
                     return;
                 }
                 const __m512i looked = _mm512_permutex2var_epi8(low, singles[k], high);
-                // Whole stores where the row goes on: a masked store cannot
-                // hand its data on to the loads of the colours that follow.
+                // Whole steps store unmasked, which is faster; only a row's
+                // last, partial step takes masks.
                 if (pixels == 16) {
                     _mm512_storeu_si512(colours + i + first, looked);
                 } else {
