@@ -57,6 +57,27 @@ __m512i LookUp(const Plane& plane, __m512i indices, __mmask64 upperHalf) {
     return _mm512_mask_blend_epi8(upperHalf, low, high);
 }
 
+// The colours of 64 pixels as two pairs of byte planes: for each half of
+// the pixels, bytes 0 and 1 in `low`, 2 and 3 in `high`.
+struct PairedPlanes {
+    __m512i low[2];
+    __m512i high[2];
+};
+
+PairedPlanes LookUpPaired(const Plane (&planes)[4], const __m512i (&pairs)[2], __m512i indices) {
+    const __mmask64 upperHalf = _mm512_movepi8_mask(indices);
+    __m512i bytes[4];
+    for (int p = 0; p < 4; ++p) {
+        bytes[p] = LookUp(planes[p], indices, upperHalf);
+    }
+    PairedPlanes paired;
+    for (int half = 0; half < 2; ++half) {
+        paired.low[half] = _mm512_permutex2var_epi8(bytes[0], pairs[half], bytes[1]);
+        paired.high[half] = _mm512_permutex2var_epi8(bytes[2], pairs[half], bytes[3]);
+    }
+    return paired;
+}
+
 void LoadPlanes(const RowLookupTable& table, Plane (&planes)[4]) {
     for (int p = 0; p < 4; ++p) {
         for (int q = 0; q < 4; ++q) {
@@ -83,14 +104,10 @@ void DoubleRowAvx512Vbmi(const std::uint8_t* source, int count, const RowLookupT
         const __m512i indices =
             kPartial ? _mm512_maskz_loadu_epi8((__mmask64{1} << valid) - 1, source + i)
                      : Load(source + i);
-        const __mmask64 upperHalf = _mm512_movepi8_mask(indices);
-        __m512i bytes[4];
-        for (int p = 0; p < 4; ++p) {
-            bytes[p] = LookUp(planes[p], indices, upperHalf);
-        }
+        const PairedPlanes paired = LookUpPaired(planes, pairs, indices);
         for (int half = 0; half < 2; ++half) {
-            const __m512i low = _mm512_permutex2var_epi8(bytes[0], pairs[half], bytes[1]);
-            const __m512i high = _mm512_permutex2var_epi8(bytes[2], pairs[half], bytes[3]);
+            const __m512i low = paired.low[half];
+            const __m512i high = paired.high[half];
             for (int k = 0; k < 4; ++k) {
                 const int first = 32 * half + 8 * k;
                 const __m512i doubled = _mm512_permutex2var_epi8(low, colours[k], high);
@@ -133,14 +150,10 @@ void LookUpRowAvx512Vbmi(const std::uint8_t* source, int count, const RowLookupT
         const __m512i indices =
             valid < 64 ? _mm512_maskz_loadu_epi8((__mmask64{1} << valid) - 1, source + i)
                        : Load(source + i);
-        const __mmask64 upperHalf = _mm512_movepi8_mask(indices);
-        __m512i bytes[4];
-        for (int p = 0; p < 4; ++p) {
-            bytes[p] = LookUp(planes[p], indices, upperHalf);
-        }
+        const PairedPlanes paired = LookUpPaired(planes, pairs, indices);
         for (int half = 0; half < 2; ++half) {
-            const __m512i low = _mm512_permutex2var_epi8(bytes[0], pairs[half], bytes[1]);
-            const __m512i high = _mm512_permutex2var_epi8(bytes[2], pairs[half], bytes[3]);
+            const __m512i low = paired.low[half];
+            const __m512i high = paired.high[half];
             for (int k = 0; k < 2; ++k) {
                 const int first = 32 * half + 16 * k;
                 const int pixels = valid - first >= 16 ? 16 : valid - first;
