@@ -44,9 +44,9 @@ QRect ToQRect(const RECT& r) {
 // The image a painter really draws into, and how the painted widget's
 // pixels map onto its device pixels, when both allow writing pixels there
 // ourselves: a raster image of 32-bit colours in the order window images
-// have them (with or without alpha: drawings written there are opaque), the
-// and the widget scaled by the image's device pixel ratio alike in both
-// directions. Null otherwise.
+// have them (with or without alpha: drawings written there are opaque), and
+// the widget scaled by the image's device pixel ratio alike in both
+// directions, from wherever it starts. Null otherwise.
 QImage* ScreenImageOf(QPainter& painter, gdi::DeviceMapping& mapping) {
     QPaintEngine* engine = painter.paintEngine();
     if (engine == nullptr || engine->type() != QPaintEngine::Raster || painter.hasClipping()) {
