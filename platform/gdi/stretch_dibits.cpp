@@ -32,8 +32,9 @@ int StretchDIBits(HDC dc, int xDst, int yDst, int cxDst, int cyDst, int xSrc, in
     const int rowsCopied = static_cast<int>(std::min<std::int64_t>(std::llabs(cySrc), INT_MAX));
     PixelLookup lookup;
     if (context->surface != nullptr) {
-        // A window takes a copy that lies inside it as a drawing it puts
-        // straight on the screen. The lookup asks only for the image's format.
+        // A window takes a copy that runs forwards as a drawing of the part
+        // inside it, which it puts straight on the screen. The lookup asks
+        // only for the image's format.
         const PixelBuffer shape{.format = context->surface->Layout().format};
         if (BuildPixelLookup(dc, shape, *info, usage, lookup) &&
             PresentIndexedCopy(*context->surface, image, {xSrc, cxSrc}, sourceY, {xDst, cxDst},
