@@ -8,9 +8,12 @@
 # - runs the program's 1-second benchmark at Normal, Doubled and Window size
 # (where offered), sent over the session bus and read back from the status
 # bar; then the ceiling program shows an unscaled picture of each frame's
-# size, in the same device pixels, on the same display. Three rounds
-# alternate the two; the table gives the median frame rates and the ratio
-# of the medians.
+# size, in the same device pixels, on the same display: once as a window of
+# its own, and once in the middle of a maximised window, where the program's
+# frame is. Each benchmark is followed at once by its two ceilings, with the
+# program stopped meanwhile, so that each pair meets the same load on a
+# shared machine; the tables give the median frame rates over three rounds
+# and the median of each round's ratio.
 # Figures from a shared machine are noisy: compare them within one run.
 # Usage: compare_with_ceiling.sh VANDREL [CEILING]
 #   VANDREL  the program, e.g. build/bin/vandrel
@@ -113,6 +116,8 @@ stop_program() {
 choose_size() {
     local key="$1" command="$2"
     if [[ "$PLATFORM" == xcb ]]; then
+        # A ceiling's window may have had the focus since the last key.
+        timeout 10 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
         timeout 10 xdotool key --clearmodifiers "$key" || fail "$PLATFORM: xdotool could not send $key"
     else
         post "$command"
@@ -144,16 +149,20 @@ benchmark() {
     echo "$((frames * 1000 / ms)) ${BASH_REMATCH[3]}x${BASH_REMATCH[4]}" >>"$RESULTS/$PLATFORM.$CONFIG.$size"
 }
 
-# Shows the ceiling's picture at the size the last benchmark of $1 reported.
+# Shows the ceiling's picture at the size the last benchmark of $1 reported,
+# as a window of its own ($2 "window") or in one ($2 "in-window").
 ceiling() {
-    local size="$1" frame output
+    local size="$1" place="$2" frame output
+    local options=()
+    [[ "$place" == window ]] || options+=(--in-window)
     frame=$(tail -n 1 "$RESULTS/$PLATFORM.$CONFIG.$size" | cut -d' ' -f2)
     output="$(timeout $((1 + kStartTimeout)) "$CEILING" --seconds 1 --width "${frame%x*}" \
-        --height "${frame#*x}" 2>&1)" || fail "$PLATFORM: the ceiling program failed: $output"
+        --height "${frame#*x}" "${options[@]}" 2>&1)" ||
+        fail "$PLATFORM: the ceiling program failed: $output"
     [[ "$output" =~ frames\ per\ second:\ ([0-9]+) ]] ||
         fail "$PLATFORM: the ceiling program printed no frame rate: $output"
-    echo "  $CONFIG $size ceiling: ${BASH_REMATCH[1]} frames per second at $frame"
-    echo "${BASH_REMATCH[1]} $frame" >>"$RESULTS/$PLATFORM.$CONFIG.$size.ceiling"
+    echo "  $CONFIG $size ceiling ($place): ${BASH_REMATCH[1]} frames per second at $frame"
+    echo "${BASH_REMATCH[1]} $frame" >>"$RESULTS/$PLATFORM.$CONFIG.$size.$place"
 }
 
 # Whatever this run started ends with it, also when a step fails.
@@ -161,6 +170,7 @@ stop_leftovers() {
     local p
     for p in "$pid" "$openbox_pid"; do
         if [[ -n "$p" ]]; then
+            kill -CONT "$p" 2>/dev/null || true
             kill "$p" 2>/dev/null || true
             wait "$p" 2>/dev/null || true
         fi
@@ -189,11 +199,14 @@ measure_configuration() {
             window) choose_size ctrl+w "$kWindow" ;;
             esac
             benchmark "$size"
+            # The program animates whenever it is idle; stopped, it leaves
+            # the processor to the ceilings.
+            kill -STOP "$pid"
+            ceiling "$size" window
+            ceiling "$size" in-window
+            kill -CONT "$pid"
         done
         stop_program
-        for size in $SIZES; do
-            ceiling "$size"
-        done
     done
 }
 
@@ -273,36 +286,44 @@ median() {
     sort -n "$1" | awk '{ fps[NR] = $1; size = $2 } END { print fps[int((NR + 1) / 2)], size }'
 }
 
-# One cell: the program's median frame rate, the ceiling's, and the ratio.
+# One ceiling's cell: its median frame rate, and the median over the rounds
+# of the program's rate against the ceiling's in the same round; $4 is the
+# ceiling's place.
 cell() {
-    local file="$RESULTS/$1.$2.$3" fps ceiling
-    if [[ ! -s "$file" || ! -s "$file.ceiling" ]]; then
-        printf "%9s %9s %6s" "-" "-" "-"
+    local file="$RESULTS/$1.$2.$3" ceiling ratio
+    if [[ ! -s "$file" || ! -s "$file.$4" ]]; then
+        printf "%9s %6s" "-" "-"
         return
     fi
-    read -r fps _ <<<"$(median "$file")"
-    read -r ceiling _ <<<"$(median "$file.ceiling")"
-    printf "%9s %9s %5s%%" "$fps" "$ceiling" "$((fps * 100 / (ceiling > 0 ? ceiling : 1)))"
+    read -r ceiling _ <<<"$(median "$file.$4")"
+    ratio=$(paste -d' ' "$file" "$file.$4" |
+        awk 'NF == 4 { print int($1 * 100 / ($3 > 0 ? $3 : 1)) }' | sort -n |
+        awk '{ r[NR] = $1 } END { print r[int((NR + 1) / 2)] }')
+    printf "%9s %5s%%" "$ceiling" "$ratio"
 }
 
-frame_size() {
+program_rate() {
     local file="$RESULTS/$1.$2.$3"
     if [[ -s "$file" ]]; then
-        tail -n 1 "$file" | cut -d' ' -f2
+        median "$file"
     else
-        echo "-"
+        echo "- -"
     fi
 }
 
-echo
-echo "1-second benchmark, median of $ROUNDS rounds, frames per second"
-printf "%-22s %-10s %9s %9s %6s   %-10s %9s %9s %6s\n" "" "Xvfb" "program" "ceiling" "ratio" \
-    "offscreen" "program" "ceiling" "ratio"
-for configuration in "${chosen[@]}"; do
-    IFS='|' read -r name _ _ sizes <<<"$configuration"
-    for size in $sizes; do
-        printf "%-22s %-10s %s   %-10s %s\n" "$name $size" "$(frame_size xcb "$name" "$size")" \
-            "$(cell xcb "$name" "$size")" "$(frame_size offscreen "$name" "$size")" \
-            "$(cell offscreen "$name" "$size")"
+for platform in ${PLATFORMS:-xcb offscreen}; do
+    echo
+    echo "$platform: 1-second benchmark, median of $ROUNDS rounds, frames per second; the"
+    echo "ceiling as a window of its own, and in the middle of a maximised window; the"
+    echo "ratios are each the median of the rounds' own ratios"
+    printf "%-22s %-10s %9s   %9s %6s   %9s %6s\n" "" "frame" "program" "own" "ratio" "in win" "ratio"
+    for configuration in "${chosen[@]}"; do
+        IFS='|' read -r name _ _ sizes <<<"$configuration"
+        for size in $sizes; do
+            read -r fps frame <<<"$(program_rate "$platform" "$name" "$size")"
+            printf "%-22s %-10s %9s   %s   %s\n" "$name $size" "$frame" "$fps" \
+                "$(cell "$platform" "$name" "$size" window)" \
+                "$(cell "$platform" "$name" "$size" in-window)"
+        done
     done
 done
