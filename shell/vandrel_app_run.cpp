@@ -3,6 +3,7 @@
 // program closes through its exit command. Memory exhausted in the
 // language's own `new` is the same failure as the framework's memory
 // exception, and is reported as one.
+#include <cstdlib>
 #include <new>
 
 #include "platform/afx/frame_wnd.h"
@@ -17,7 +18,9 @@ int CVandrelApp::Run() {
         try {
             const BOOL bGoOn = m_bPeekDrive ? PeekDrivePass(&nExitCode) : IdlePass(&nExitCode);
             if (!bGoOn) {
-                return nExitCode;
+                // A close that followed a reported error is a failure to
+                // whoever started the program, whatever the framework says.
+                return g_bAppOK ? nExitCode : EXIT_FAILURE;
             }
         } catch (CException& e) {
             CloseAfterFatalError(&e);

@@ -1,6 +1,8 @@
 // A framework exception in the loop or in a command handler is fatal: one
 // box with the matching text, the sound stopped, no more frames, and an
-// orderly close through the exit command that ends the loop.
+// orderly close through the exit command that ends the loop with a failure.
+#include <cstdlib>
+
 #include "platform/sound/play_sound.h"
 #include "platform/user/message_api.h"
 #include "res/resource.h"
@@ -36,7 +38,7 @@ TEST_F(ShellTest, AnExceptionInAStepIsReportedOnceAndClosesTheProgram) {
         RecordedViewCalls().throwOnStep = c.exception;
         m_posted.clear();
 
-        EXPECT_EQ(m_app.Run(), LoopRecordingApp::kExitCode) << "the loop ends in order";
+        EXPECT_EQ(m_app.Run(), EXIT_FAILURE) << "the loop ends in order, as a failure";
 
         ASSERT_EQ(m_boxes.size(), 1u);
         EXPECT_EQ(m_boxes[0].text, c.text);
@@ -76,7 +78,7 @@ TEST_F(ShellTest, AnExceptionInACommandHandlerIsCaughtByTheFrame) {
         EXPECT_EQ(commands[0].wParam, ID_APP_EXIT);
         EXPECT_EQ(commands[0].lParam, 0);
 
-        EXPECT_EQ(m_app.Run(), LoopRecordingApp::kExitCode);
+        EXPECT_EQ(m_app.Run(), EXIT_FAILURE);
         EXPECT_EQ(AfxGetMainWnd(), nullptr);
         EXPECT_EQ(m_boxes.size(), 1u) << "one box only";
         MSG msg;
