@@ -99,6 +99,14 @@ void IndexedCopy::DrawColours(const PixelBuffer& part, const Placement& whole, T
     }
     const auto rowBytes = static_cast<std::size_t>(m_width);
     const auto Out = [&](int y) { return reinterpret_cast<std::uint32_t*>(part.Row(y)); };
+    if (whole.width < m_width || whole.height < m_height) {
+        // Made smaller: the general copy, which drops pixels in proportion.
+        const IndexedImage image{m_pixels.get(), m_width, m_height,
+                                 static_cast<std::ptrdiff_t>(rowBytes)};
+        StretchIndexed(image, {0, m_width}, {0, m_height}, part, {whole.left, whole.width},
+                       {whole.top, whole.height}, lookup);
+        return;
+    }
     RowLookupTable table;
     PrepareRowLookupTable(lookup, table);
     const bool whollyShown = whole.left == 0 && whole.top == 0 && whole.width == part.width &&
@@ -111,14 +119,6 @@ void IndexedCopy::DrawColours(const PixelBuffer& part, const Placement& whole, T
             kernel(m_pixels.get() + static_cast<std::size_t>(r) * rowBytes, m_width, table,
                    Out(2 * r), Out(2 * r + 1));
         }
-        return;
-    }
-    if (whole.width < m_width || whole.height < m_height) {
-        // Made smaller: the general copy, which drops pixels in proportion.
-        const IndexedImage image{m_pixels.get(), m_width, m_height,
-                                 static_cast<std::ptrdiff_t>(rowBytes)};
-        StretchIndexed(image, {0, m_width}, {0, m_height}, part, {whole.left, whole.width},
-                       {whole.top, whole.height}, lookup);
         return;
     }
     // Unscaled or enlarged by any factor: device pixels take source pixels in
