@@ -1,5 +1,7 @@
 #include "platform/user/controls.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -122,6 +124,11 @@ public:
             label->setFrameShape(panes[i].border ? QFrame::Panel : QFrame::NoFrame);
             label->setFrameShadow(QFrame::Sunken);
             label->setMargin(1);
+            if (panes[i].border) {
+                // What QLabel would indent framed text by anyway, set so
+                // that a pane's width can count it.
+                label->setIndent(label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2);
+            }
             if (panes[i].width < 0) {
                 addWidget(label, 1);
             } else {
@@ -157,8 +164,11 @@ public:
     int Width(int index) const { return m_widths.at(static_cast<std::size_t>(index)); }
 
 private:
+    // The text's width with the pane's frame, margin and indent on either
+    // side, so that the text keeps clear of the far edge too.
     static void FixWidth(QLabel* label, int textWidth) {
-        label->setFixedWidth(textWidth + 2 * label->frameWidth() + 2 * label->margin());
+        const int edge = label->frameWidth() + label->margin() + std::max(label->indent(), 0);
+        label->setFixedWidth(textWidth + 2 * edge);
     }
 
     std::vector<QLabel*> m_labels;

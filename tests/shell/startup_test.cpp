@@ -1,6 +1,9 @@
 // Start-up: one document in a maximized main frame with its bars, the loop
 // switched to driving frames; a start-up whose frame cannot be made tells the
 // user and fails instead of looping with no window.
+#include <QLabel>
+#include <QWidget>
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +12,7 @@
 #include "platform/kernel/process.h"
 #include "platform/user/controls.h"
 #include "platform/user/message_api.h"
+#include "platform/user/window_record.h"
 #include "res/resource.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -46,12 +50,23 @@ TEST_F(ShellTest, StartUpOpensTheMaximizedFrameWithItsBars) {
               "Vandrel 95: real-time sine wave distortion by KORVANTH");
 
     // Today's rates have more digits than the pane was sized for: it grows to
-    // show them, and does not shrink back for a shorter text.
+    // show them, and does not shrink back for a shorter text. Each text is
+    // shown whole: the pane is as wide as its label needs, frame and indent
+    // included.
+    const vandrel::user::WindowRecord* record = vandrel::user::FindWindowRecord(statusBar);
+    ASSERT_NE(record, nullptr);
+    const auto labels = record->widget->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 2);
+    const QLabel* rate = labels[1];
+    const auto ShownWhole = [rate] { return rate->width() >= rate->minimumSizeHint().width(); };
     const int sized = vandrel::user::StatusBarPaneWidth(statusBar, 1);
+    frame->m_wndStatusBar.SetPaneText(1, "Fps = 888");
+    EXPECT_TRUE(ShownWhole()) << "the text the pane was sized for";
     frame->m_wndStatusBar.SetPaneText(1, "Fps = 123456");
     const int wide = vandrel::user::StatusBarTextWidth(statusBar, "Fps = 123456");
     EXPECT_GT(wide, sized);
     EXPECT_EQ(vandrel::user::StatusBarPaneWidth(statusBar, 1), wide);
+    EXPECT_TRUE(ShownWhole()) << "a wider text";
     frame->m_wndStatusBar.SetPaneText(1, "Fps = ?");
     EXPECT_EQ(vandrel::user::StatusBarPaneWidth(statusBar, 1), wide);
 }
