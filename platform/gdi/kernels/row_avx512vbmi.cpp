@@ -1,8 +1,11 @@
 // Sixty-four pixels per step without a single gather: each byte of the
 // colours is looked up as a plane of its own with byte shuffles across two
-// registers (the 256 entries of a plane fill four), the planes are paired,
-// and one more shuffle per output register interleaves the bytes back into
-// colours, each laid down twice when doubling, once when only looking up.
+// registers (the 256 entries of a plane fill four), and unpacks interleave
+// the four planes back into colours. Unpacks work within each 16-byte lane,
+// so the pixels' indices are first put in the order that brings every
+// register of colours out in sequence. The shuffle port bounds this loop;
+// interleaving with unpacks instead of two-register byte shuffles took a
+// third off the lookup of a 256 x 256 frame.
 #include <immintrin.h>
 
 #include <array>
@@ -14,41 +17,54 @@ namespace {
 
 using Selector = std::array<std::uint8_t, 64>;
 
-// Pairs byte planes p and q of 64 pixels: pixel n of a half (0 or 1) gets
-// bytes 2n (from p) and 2n + 1 (from q) of the result.
-constexpr Selector PairSelector(int half) {
+// Where each pixel's index goes before the lookup. After the unpacks, lane
+// L of colour register r holds the pixels whose indices sat at bytes 4r to
+// 4r + 3 of lane L; those must be pixels 16r + 4L to 16r + 4L + 3.
+constexpr Selector LaneOrder() {
     Selector s{};
-    for (int j = 0; j < 64; ++j) {
-        s[j] = static_cast<std::uint8_t>((j % 2 == 0 ? 0 : 64) + 32 * half + j / 2);
+    for (int lane = 0; lane < 4; ++lane) {
+        for (int r = 0; r < 4; ++r) {
+            for (int t = 0; t < 4; ++t) {
+                s[16 * lane + 4 * r + t] = static_cast<std::uint8_t>(16 * r + 4 * lane + t);
+            }
+        }
     }
     return s;
 }
 
-// Output register k of a half, with each colour laid down `copies` times
-// (1 or 2), covers its pixels from (16 / copies) k on, 4 x copies bytes
-// each: bytes 0, 1 from the first pair, 2, 3 from the second.
-constexpr Selector ColourSelector(int k, int copies) {
-    Selector s{};
-    const int bytesPerPixel = 4 * copies;
-    for (int j = 0; j < 64; ++j) {
-        const int pixel = 64 / bytesPerPixel * k + j / bytesPerPixel;
-        const int channel = j % 4;
-        s[j] = static_cast<std::uint8_t>((channel < 2 ? 0 : 64) + 2 * pixel + channel % 2);
-    }
-    return s;
-}
+constexpr Selector kLaneOrder = LaneOrder();
 
-constexpr std::array<Selector, 2> kPairs{PairSelector(0), PairSelector(1)};
-constexpr std::array<Selector, 4> kDoubledColours{ColourSelector(0, 2), ColourSelector(1, 2),
-                                                  ColourSelector(2, 2), ColourSelector(3, 2)};
-constexpr std::array<Selector, 2> kSingleColours{ColourSelector(0, 1), ColourSelector(1, 1)};
-
-__m512i Load(const std::uint8_t* bytes) {
+__m512i Load(const void* bytes) {
     return _mm512_loadu_si512(bytes);
+}
+
+// One-register shuffles through their zero-masking forms with every lane
+// kept: the plain forms trip GCC 12's uninitialised-value warning in its own
+// headers.
+__m512i ShuffleBytes(__m512i selector, __m512i bytes) {
+    return _mm512_maskz_permutexvar_epi8(~__mmask64{0}, selector, bytes);
+}
+
+__m512i ShuffleColours(__m512i selector, __m512i colours) {
+    return _mm512_maskz_permutexvar_epi32(static_cast<__mmask16>(0xFFFF), selector, colours);
 }
 
 struct Plane {
     __m512i quarter[4];
+};
+
+// What a step needs that stays the same for a whole row.
+struct LookUpSetup {
+    Plane planes[4];
+    __m512i laneOrder;
+
+    explicit LookUpSetup(const RowLookupTable& table) : laneOrder(Load(kLaneOrder.data())) {
+        for (int p = 0; p < 4; ++p) {
+            for (int q = 0; q < 4; ++q) {
+                planes[p].quarter[q] = Load(table.planes[p] + 64 * q);
+            }
+        }
+    }
 };
 
 __m512i LookUp(const Plane& plane, __m512i indices, __mmask64 upperHalf) {
@@ -57,60 +73,52 @@ __m512i LookUp(const Plane& plane, __m512i indices, __mmask64 upperHalf) {
     return _mm512_mask_blend_epi8(upperHalf, low, high);
 }
 
-// The colours of 64 pixels as two pairs of byte planes: for each half of
-// the pixels, bytes 0 and 1 in `low`, 2 and 3 in `high`.
-struct PairedPlanes {
-    __m512i low[2];
-    __m512i high[2];
+// The colours of 64 pixels, sixteen to a register, in order.
+struct Colours64 {
+    __m512i sixteen[4];
 };
 
-PairedPlanes LookUpPaired(const Plane (&planes)[4], const __m512i (&pairs)[2], __m512i indices) {
+Colours64 LookUpColours(const LookUpSetup& setup, __m512i sourceIndices) {
+    const __m512i indices = ShuffleBytes(setup.laneOrder, sourceIndices);
     const __mmask64 upperHalf = _mm512_movepi8_mask(indices);
-    __m512i bytes[4];
-    for (int p = 0; p < 4; ++p) {
-        bytes[p] = LookUp(planes[p], indices, upperHalf);
-    }
-    PairedPlanes paired;
-    for (int half = 0; half < 2; ++half) {
-        paired.low[half] = _mm512_permutex2var_epi8(bytes[0], pairs[half], bytes[1]);
-        paired.high[half] = _mm512_permutex2var_epi8(bytes[2], pairs[half], bytes[3]);
-    }
-    return paired;
+    const __m512i b0 = LookUp(setup.planes[0], indices, upperHalf);
+    const __m512i b1 = LookUp(setup.planes[1], indices, upperHalf);
+    const __m512i b2 = LookUp(setup.planes[2], indices, upperHalf);
+    const __m512i b3 = LookUp(setup.planes[3], indices, upperHalf);
+    const __m512i low01 = _mm512_unpacklo_epi8(b0, b1);
+    const __m512i high01 = _mm512_unpackhi_epi8(b0, b1);
+    const __m512i low23 = _mm512_unpacklo_epi8(b2, b3);
+    const __m512i high23 = _mm512_unpackhi_epi8(b2, b3);
+    return {{_mm512_unpacklo_epi16(low01, low23), _mm512_unpackhi_epi16(low01, low23),
+             _mm512_unpacklo_epi16(high01, high23), _mm512_unpackhi_epi16(high01, high23)}};
 }
 
-void LoadPlanes(const RowLookupTable& table, Plane (&planes)[4]) {
-    for (int p = 0; p < 4; ++p) {
-        for (int q = 0; q < 4; ++q) {
-            planes[p].quarter[q] = Load(table.planes[p] + 64 * q);
-        }
-    }
+// The indices of the `valid` pixels from `source` on, 64 at most; those
+// past them read as 0 and are never stored.
+__m512i LoadIndices(const std::uint8_t* source, int valid) {
+    return valid < 64 ? _mm512_maskz_loadu_epi8((__mmask64{1} << valid) - 1, source) : Load(source);
 }
 
 }  // namespace
 
 void DoubleRowAvx512Vbmi(const std::uint8_t* source, int count, const RowLookupTable& table,
                          std::uint32_t* upper, std::uint32_t* lower) {
-    Plane planes[4];
-    LoadPlanes(table, planes);
-    const __m512i pairs[2] = {Load(kPairs[0].data()), Load(kPairs[1].data())};
-    __m512i colours[4];
-    for (int k = 0; k < 4; ++k) {
-        colours[k] = Load(kDoubledColours[k].data());
-    }
+    const LookUpSetup setup(table);
+    // Each colour laid down twice: the first and the second eight of a
+    // register's sixteen.
+    const __m512i firstEight = _mm512_set_epi32(7, 7, 6, 6, 5, 5, 4, 4, 3, 3, 2, 2, 1, 1, 0, 0);
+    const __m512i secondEight =
+        _mm512_set_epi32(15, 15, 14, 14, 13, 13, 12, 12, 11, 11, 10, 10, 9, 9, 8, 8);
     // Sixty-four pixels from `i` on. A row's last, partial step takes only
     // the `valid` real ones, with masks, so no row ends in a slow loop; full
     // steps store unmasked, which is faster.
     const auto step = [&]<bool kPartial>(int i, int valid) {
-        const __m512i indices =
-            kPartial ? _mm512_maskz_loadu_epi8((__mmask64{1} << valid) - 1, source + i)
-                     : Load(source + i);
-        const PairedPlanes paired = LookUpPaired(planes, pairs, indices);
-        for (int half = 0; half < 2; ++half) {
-            const __m512i low = paired.low[half];
-            const __m512i high = paired.high[half];
-            for (int k = 0; k < 4; ++k) {
-                const int first = 32 * half + 8 * k;
-                const __m512i doubled = _mm512_permutex2var_epi8(low, colours[k], high);
+        const Colours64 colours = LookUpColours(setup, LoadIndices(source + i, valid));
+        for (int k = 0; k < 4; ++k) {
+            for (int eight = 0; eight < 2; ++eight) {
+                const __m512i doubled =
+                    ShuffleColours(eight == 0 ? firstEight : secondEight, colours.sixteen[k]);
+                const int first = 16 * k + 8 * eight;
                 const int offset = 2 * (i + first);
                 if constexpr (kPartial) {
                     const int pixels = valid - first >= 8 ? 8 : valid - first;
@@ -141,34 +149,24 @@ void DoubleRowAvx512Vbmi(const std::uint8_t* source, int count, const RowLookupT
 
 void LookUpRowAvx512Vbmi(const std::uint8_t* source, int count, const RowLookupTable& table,
                          std::uint32_t* colours) {
-    Plane planes[4];
-    LoadPlanes(table, planes);
-    const __m512i pairs[2] = {Load(kPairs[0].data()), Load(kPairs[1].data())};
-    const __m512i singles[2] = {Load(kSingleColours[0].data()), Load(kSingleColours[1].data())};
+    const LookUpSetup setup(table);
     for (int i = 0; i < count; i += 64) {
         const int valid = count - i < 64 ? count - i : 64;
-        const __m512i indices =
-            valid < 64 ? _mm512_maskz_loadu_epi8((__mmask64{1} << valid) - 1, source + i)
-                       : Load(source + i);
-        const PairedPlanes paired = LookUpPaired(planes, pairs, indices);
-        for (int half = 0; half < 2; ++half) {
-            const __m512i low = paired.low[half];
-            const __m512i high = paired.high[half];
-            for (int k = 0; k < 2; ++k) {
-                const int first = 32 * half + 16 * k;
-                const int pixels = valid - first >= 16 ? 16 : valid - first;
-                if (pixels <= 0) {
-                    return;
-                }
-                const __m512i looked = _mm512_permutex2var_epi8(low, singles[k], high);
-                // Whole steps store unmasked, which is faster; only a row's
-                // last, partial step takes masks.
-                if (pixels == 16) {
-                    _mm512_storeu_si512(colours + i + first, looked);
-                } else {
-                    _mm512_mask_storeu_epi32(colours + i + first,
-                                             static_cast<__mmask16>((1u << pixels) - 1), looked);
-                }
+        const Colours64 looked = LookUpColours(setup, LoadIndices(source + i, valid));
+        for (int k = 0; k < 4; ++k) {
+            const int first = 16 * k;
+            const int pixels = valid - first >= 16 ? 16 : valid - first;
+            if (pixels <= 0) {
+                return;
+            }
+            // Whole steps store unmasked, which is faster; only a row's
+            // last, partial step takes masks.
+            if (pixels == 16) {
+                _mm512_storeu_si512(colours + i + first, looked.sixteen[k]);
+            } else {
+                _mm512_mask_storeu_epi32(colours + i + first,
+                                         static_cast<__mmask16>((1u << pixels) - 1),
+                                         looked.sixteen[k]);
             }
         }
     }
