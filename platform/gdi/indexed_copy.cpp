@@ -7,6 +7,7 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/base/geometry.h"
 #include "platform/gdi/display.h"
 #include "platform/gdi/kernels/row_kernels.h"
 
@@ -64,10 +65,8 @@ RECT IndexedCopy::Area() const {
 
 void IndexedCopy::DrawPartAt(const PixelBuffer& target, const DeviceMapping& mapping, TopByte top,
                              const RECT& within) const {
-    const RECT drawn{std::max(m_shown.left, within.left), std::max(m_shown.top, within.top),
-                     std::min(m_shown.right, within.right),
-                     std::min(m_shown.bottom, within.bottom)};
-    if (drawn.left >= drawn.right || drawn.top >= drawn.bottom) {
+    CRect drawn;
+    if (!drawn.IntersectRect(m_shown, within)) {
         return;
     }
     const RECT whole = mapping.DeviceArea(m_to);

@@ -41,6 +41,10 @@ QRect ToQRect(const RECT& r) {
     return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
+RECT ToRECT(const QRect& r) {
+    return RECT{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+}
+
 // The image a painter really draws into, and how the painted widget's
 // pixels map onto its device pixels, when both allow writing pixels there
 // ourselves: a raster image of 32-bit colours in the order window images
@@ -102,9 +106,7 @@ void DrawOpaque(QPainter& painter, const QImage& image, const QRect& part) {
     constexpr std::uint32_t kOpaque = 0xFF000000u;
     gdi::DeviceMapping mapping;
     QRect target;
-    QImage* screen = WritableScreenPart(
-        painter, RECT{part.left(), part.top(), part.right() + 1, part.bottom() + 1}, mapping,
-        target);
+    QImage* screen = WritableScreenPart(painter, ToRECT(part), mapping, target);
     if (screen == nullptr || mapping.scale != 1.0) {
         QImage opaque = image.copy(part);
         for (int y = 0; y < opaque.height(); ++y) {
@@ -223,7 +225,7 @@ void BackingSurface::Paint(QPainter& painter, const QRect& area) {
 }
 
 bool BackingSurface::PaintPendingDirectly(QPainter& painter, const QRect& part) {
-    const RECT within{part.left(), part.top(), part.right() + 1, part.bottom() + 1};
+    const RECT within = ToRECT(part);
     gdi::DeviceMapping mapping;
     QRect target;
     QImage* screen = WritableScreenPart(painter, within, mapping, target);
