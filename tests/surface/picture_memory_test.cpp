@@ -43,6 +43,10 @@ TEST_F(PictureMemoryTest, AHeaderClaimingTheLargestPictureIsRefusedWithoutMaking
     const std::vector<BYTE> pcx =
         PcxFile(0, 0, 16383, 16383, 16384, TightestRuns(63 * 40, 1, 0x21));
     ASSERT_EQ(pcx.size(), 977u);
+    // Exactly one whole line of data and no more: a bound that counted the
+    // data against one line instead of the whole picture would take it.
+    const std::vector<BYTE> pcxLine =
+        PcxFile(0, 0, 16383, 16383, 16384, TightestRuns(16384, 1, 0x21));
     // One row of four bytes behind the BMP headers and colours.
     std::vector<BYTE> bmp = BmpFile(1, 1);
     const LONG side = 16384;
@@ -50,6 +54,7 @@ TEST_F(PictureMemoryTest, AHeaderClaimingTheLargestPictureIsRefusedWithoutMaking
     std::memcpy(bmp.data() + 14 + offsetof(BITMAPINFOHEADER, biHeight), &side, sizeof side);
     const std::tuple<const char*, int, std::vector<BYTE>> cases[] = {
         {"pcx", CDibG::kSourcePcx, pcx},
+        {"pcx-line", CDibG::kSourcePcx, pcxLine},
         {"bmp", CDibG::kSourceBmp, bmp},
     };
     for (const auto& [what, kind, file] : cases) {
