@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
+#include <vector>
 
 #include "platform/sound/play_sound.h"
 #include "tests/sound/wave_builder.h"
@@ -26,6 +29,18 @@ std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// What the device played once the tune started. SDL's device thread runs
+// from the moment the device opens, and plays silence (128 in unsigned
+// 8-bit samples) until it is unpaused; on a loaded machine it gets round to
+// that before the tune starts, so the recording may open with silence. The
+// ramp starts at 0, so none of it is taken for silence.
+std::vector<std::uint8_t> AfterLeadingSilence(std::vector<std::uint8_t> played) {
+    const auto sound = std::find_if(played.begin(), played.end(),
+                                    [](std::uint8_t sample) { return sample != 128; });
+    played.erase(played.begin(), sound);
+    return played;
+}
+
 TEST(SdlOutputTest, DiskDriverReceivesTheLoopedImage) {
     const auto output = std::filesystem::temp_directory_path() /
                         ("vandrel-sound-" + std::to_string(getpid()) + ".raw");
@@ -36,15 +51,14 @@ TEST(SdlOutputTest, DiskDriverReceivesTheLoopedImage) {
     ASSERT_TRUE(sndPlaySoundA(reinterpret_cast<LPCSTR>(image.data()), kLoopFromMemory));
     // Wait, within a generous bound, until a few loops have been written.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    std::error_code error;
-    while ((!std::filesystem::exists(output) || std::filesystem::file_size(output, error) < 4096) &&
+    std::vector<std::uint8_t> played;
+    while ((played = AfterLeadingSilence(ReadAll(output))).size() < 4096 &&
            std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     EXPECT_TRUE(sndPlaySoundA(nullptr, SND_ASYNC | SND_NODEFAULT));
-
-    const auto played = ReadAll(output);
     std::filesystem::remove(output);
+
     ASSERT_GE(played.size(), 4096u);
     for (std::size_t i = 0; i < 4096; ++i) {
         ASSERT_EQ(played[i], i % 250) << "byte " << i;
