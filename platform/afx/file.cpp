@@ -54,13 +54,16 @@ BOOL CFile::Open(LPCSTR lpszFileName, UINT nOpenFlags, CFileException* pError) {
     if ((nOpenFlags & ~UINT{typeBinary}) != modeRead || m_hFile != hFileNull) {
         error = EINVAL;
     } else {
-        m_hFile = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        // Opened without blocking: a FIFO would otherwise wait in open() for
+        // a writer that may never come, and the program with it.
+        m_hFile = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (m_hFile == hFileNull) {
             error = errno;
         } else {
-            // A directory opens for reading on POSIX, but is no file to read.
+            // A folder, a FIFO or a device opens for reading on POSIX, but is
+            // no file to read: only a regular file has a length and an end.
             struct stat status {};
-            if (::fstat(m_hFile, &status) != 0 || S_ISDIR(status.st_mode)) {
+            if (::fstat(m_hFile, &status) != 0 || !S_ISREG(status.st_mode)) {
                 error = EISDIR;
                 ::close(m_hFile);
                 m_hFile = hFileNull;

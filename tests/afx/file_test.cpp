@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
+#include <future>
 
 #include "platform/afx/file.h"
 
@@ -54,6 +58,31 @@ TEST_F(FileTest, FailuresCarryTheirCause) {
         ADD_FAILURE() << "seek before the start succeeded";
     } catch (const CFileException& e) {
         EXPECT_EQ(e.m_cause, CFileException::badSeek);
+    }
+}
+
+// A FIFO or a device is refused as a folder is, at once: a reading open
+// that blocked would wait for a writer for ever, and the program with it.
+TEST_F(FileTest, OnlyARegularFileOpens) {
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+    for (const std::string& path : {Path("fifo"), std::string("/dev/null")}) {
+        auto opening = std::async(std::launch::async, [&path] {
+            CFile file;
+            CFileException error;
+            const BOOL opened = file.Open(path.c_str(), CFile::modeRead, &error);
+            return std::pair(opened, error.m_cause);
+        });
+        if (opening.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "opening " << path << " blocked";
+            // Lets the blocked open go on, so that the test can end.
+            const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+            opening.wait();
+            ::close(writer);
+            continue;
+        }
+        const auto [opened, cause] = opening.get();
+        EXPECT_FALSE(opened) << path;
+        EXPECT_EQ(cause, CFileException::accessDenied) << path;
     }
 }
 
