@@ -8,6 +8,7 @@
 #include "platform/user/message_api.h"
 #include "platform/user/termination_signals.h"
 #include "res/resource.h"
+#include "shell/exit_request.h"
 #include "shell/main_frame.h"
 #include "shell/remote_commands.h"
 #include "shell/vandrel_doc.h"
@@ -43,6 +44,11 @@ CVandrelApp::~CVandrelApp() {
 }
 
 BOOL CVandrelApp::InitInstance() {
+    // A desktop's logout, Ctrl+C in a terminal or a closed terminal: the
+    // program closes as Ctrl+X closes it, and the run is counted. Caught
+    // before anything can open a box (the first run's advice), so that a
+    // signal then closes the box rather than killing the program.
+    vandrel::user::HandleTerminationSignals(RequestExit);
     // A refusal (an unprivileged process) leaves the priority as it was.
     SetPriorityClass(GetCurrentProcess(), HIGH_PRIORITY_CLASS);
     SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
@@ -57,13 +63,7 @@ BOOL CVandrelApp::InitInstance() {
         return FALSE;
     }
     StartRemoteCommands();
-    // A desktop's logout, Ctrl+C in a terminal or a closed terminal: the
-    // program closes as Ctrl+X closes it, and the run is counted.
-    vandrel::user::HandleTerminationSignals([] {
-        if (CWnd* mainWindow = AfxGetMainWnd()) {
-            mainWindow->PostMessage(WM_COMMAND, ID_APP_EXIT, 0);
-        }
-    });
+    AcceptExitRequests();
     return TRUE;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/base/clock.h"
 #include "platform/user/hooks.h"
 #include "platform/user/qt_host.h"
+#include "platform/user/queued_commands_api.h"
 #include "platform/user/window_record.h"
 
 namespace vandrel::user {
@@ -62,6 +63,22 @@ void PostInputMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
 void ForgetQueuedMessages(HWND window) {
     std::erase_if(TheQueue().posted,
                   [window](const QueuedMessage& queued) { return queued.msg.hwnd == window; });
+}
+
+std::vector<UINT> QueuedCommands(HWND window) {
+    std::vector<UINT> ids;
+    for (const QueuedMessage& queued : TheQueue().posted) {
+        if (queued.msg.hwnd == window && queued.msg.message == WM_COMMAND) {
+            ids.push_back(LOWORD(queued.msg.wParam));
+        }
+    }
+    return ids;
+}
+
+void DropQueuedCommands(HWND window) {
+    std::erase_if(TheQueue().posted, [window](const QueuedMessage& queued) {
+        return queued.msg.hwnd == window && queued.msg.message == WM_COMMAND;
+    });
 }
 
 }  // namespace vandrel::user

@@ -1,6 +1,9 @@
 #include "platform/user/modal_loop.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QPointer>
+#include <QWidget>
 
 #include "platform/user/message_api.h"
 #include "platform/user/modal_state.h"
@@ -30,6 +33,29 @@ int RunModal(QDialog& dialog) {
         return QDialog::Rejected;
     }
     return dialog.result();
+}
+
+void CloseBoxesOpenInside() {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+        return;
+    }
+    // Closing one box may close or delete others: work from guarded copies.
+    QList<QPointer<QWidget>> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->isModal()) {
+            shown.append(widget);
+        }
+    }
+    for (const QPointer<QWidget>& widget : shown) {
+        if (widget.isNull() || !widget->isVisible()) {
+            continue;
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(widget.data())) {
+            dialog->reject();
+        } else {
+            widget->close();
+        }
+    }
 }
 
 }  // namespace vandrel::user

@@ -10,5 +10,8 @@ namespace vandrel::user {
 
 // Shows `dialog` modally and returns its result once it is closed.
 int RunModal(QDialog& dialog);
+// Cancels every modal window that is shown, also those that Qt itself opens
+// and runs with a loop of its own inside one of our boxes.
+void CloseBoxesOpenInside();
 
 }  // namespace vandrel::user

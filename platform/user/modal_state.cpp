@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "platform/user/modal_api.h"
+#include "platform/user/modal_loop.h"
 #include "platform/user/modal_state.h"
 
 namespace vandrel::user {
@@ -51,6 +52,10 @@ void EndModalLoops() {
     ModalState& state = TheState();
     if (state.depth > 0) {
         state.endGeneration = state.startGeneration;
+        // A box that the window system opened inside one of ours (the file
+        // box's own warnings) runs a loop we do not see into: ours cannot
+        // look until it is gone.
+        CloseBoxesOpenInside();
     }
 }
 
