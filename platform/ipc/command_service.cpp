@@ -1,10 +1,12 @@
 #include "platform/ipc/command_service.h"
 
+#include <QCoreApplication>
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusError>
 #include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusVirtualObject>
 
+#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -65,11 +67,18 @@ private:
         switch (m_handlers.postCommand(id)) {
             case PostResult::Posted:
                 return message.createReply();
+            case PostResult::DialogOpen:
+                return message.createErrorReply(
+                    QLatin1String(kDialogOpenError),
+                    QStringLiteral("A dialog box is open: command %1 is refused; only exit is "
+                                   "taken until the box is closed")
+                        .arg(id));
             case PostResult::Busy:
                 return message.createErrorReply(
                     QLatin1String(kBusyError),
-                    QStringLiteral("A dialog box is open: command %1 is refused; only exit is "
-                                   "taken until the box is closed")
+                    QStringLiteral("Command %1 is refused: earlier commands still wait (a "
+                                   "benchmark or a box of their own, or too many); send it "
+                                   "again once they have run")
                         .arg(id));
             case PostResult::Unknown:
                 break;
@@ -90,25 +99,36 @@ private:
 };
 
 std::unique_ptr<CommandObject> g_object;
+QString g_serviceName;
 
 }  // namespace
 
-bool StartCommandService(CommandHandlers handlers) {
+std::optional<std::string> StartCommandService(CommandHandlers handlers) {
     StopCommandService();
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        return false;
+        return std::nullopt;
     }
     auto object = std::make_unique<CommandObject>(std::move(handlers));
     if (!bus.registerVirtualObject(QLatin1String(kObjectPath), object.get())) {
-        return false;
+        return std::nullopt;
     }
-    if (!bus.registerService(QLatin1String(kServiceName))) {
-        bus.unregisterObject(QLatin1String(kObjectPath));
-        return false;
+    // A second copy that stayed silent would have its callers reach the
+    // first one, exit included: it answers under a name of its own, as
+    // other desktop programs that run more than once do.
+    QString name = QLatin1String(kServiceName);
+    if (!bus.registerService(name)) {
+        name += QStringLiteral(".instance%1").arg(QCoreApplication::applicationPid());
+        if (!bus.registerService(name)) {
+            bus.unregisterObject(QLatin1String(kObjectPath));
+            return std::nullopt;
+        }
+        std::fprintf(stderr, "vandrel: %s is taken by another copy; this one answers as %s\n",
+                     kServiceName, name.toLocal8Bit().constData());
     }
     g_object = std::move(object);
-    return true;
+    g_serviceName = name;
+    return name.toStdString();
 }
 
 void StopCommandService() {
@@ -116,9 +136,10 @@ void StopCommandService() {
         return;
     }
     QDBusConnection bus = QDBusConnection::sessionBus();
-    bus.unregisterService(QLatin1String(kServiceName));
+    bus.unregisterService(g_serviceName);
     bus.unregisterObject(QLatin1String(kObjectPath));
     g_object.reset();
+    g_serviceName.clear();
 }
 
 }  // namespace vandrel::ipc

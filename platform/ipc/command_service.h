@@ -22,11 +22,14 @@ enum class PostResult {
     // The id is not one of the program's commands.
     Unknown,
     // A box is open and the command would have to run inside it.
+    DialogOpen,
+    // Commands sent earlier still wait: one of its kind, or too many.
     Busy,
 };
 
 inline constexpr const char* kUnknownCommandError = "org.korvanth.Vandrel.Error.UnknownCommand";
-inline constexpr const char* kBusyError = "org.korvanth.Vandrel.Error.DialogOpen";
+inline constexpr const char* kDialogOpenError = "org.korvanth.Vandrel.Error.DialogOpen";
+inline constexpr const char* kBusyError = "org.korvanth.Vandrel.Error.Busy";
 inline constexpr const char* kNoSuchPaneError = "org.korvanth.Vandrel.Error.NoSuchPane";
 
 struct CommandHandlers {
@@ -37,9 +40,11 @@ struct CommandHandlers {
     std::function<std::optional<std::string>(UINT pane)> paneText;
 };
 
-// Offers the service on the session bus. False, and nothing else, when there
-// is no session bus or another instance already owns the name.
-bool StartCommandService(CommandHandlers handlers);
+// Offers the service on the session bus under kServiceName or, when another
+// copy of the program owns that name, under kServiceName + ".instance<pid>",
+// which it then names in one line on standard error. Returns the name taken;
+// nothing, and nothing else done, when there is no session bus.
+std::optional<std::string> StartCommandService(CommandHandlers handlers);
 void StopCommandService();
 
 }  // namespace vandrel::ipc

@@ -9,17 +9,19 @@
 #include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusPendingCall>
 
+#include <string>
 #include <vector>
 
 namespace {
 
 // Runs `gdbus call` against our service, pumping events while it waits, as
 // the program's own loop does. Returns gdbus's exit code and its output.
-std::pair<int, std::string> CallWithGdbus(const char* method, const QString& argument) {
+std::pair<int, std::string> CallWithGdbus(const char* method, const QString& argument,
+                                          const QString& destination = vandrel::ipc::kServiceName) {
     QProcess gdbus;
     gdbus.setProcessChannelMode(QProcess::MergedChannels);
-    gdbus.start("gdbus", {"call", "--session", "--dest", vandrel::ipc::kServiceName,
-                          "--object-path", vandrel::ipc::kObjectPath, "--method",
+    gdbus.start("gdbus", {"call", "--session", "--dest", destination, "--object-path",
+                          vandrel::ipc::kObjectPath, "--method",
                           QString("%1.%2").arg(vandrel::ipc::kInterfaceName, method), argument});
     while (!gdbus.waitForFinished(10)) {
         if (gdbus.state() == QProcess::NotRunning) {
@@ -53,27 +55,34 @@ protected:
         if (QCoreApplication::instance() == nullptr) {
             m_app = std::make_unique<QCoreApplication>(argc, argv);
         }
-        ASSERT_TRUE(vandrel::ipc::StartCommandService(
-            {[this](UINT id) {
-                 if (id < 32768) {
-                     return vandrel::ipc::PostResult::Unknown;
-                 }
-                 if (id == kRefusedWhileBusy) {
-                     return vandrel::ipc::PostResult::Busy;
-                 }
-                 m_posted.push_back(id);
-                 return vandrel::ipc::PostResult::Posted;
-             },
-             [](UINT pane) -> std::optional<std::string> {
-                 if (pane > 1) {
-                     return std::nullopt;
-                 }
-                 return pane == 0 ? "Rendered 100 frames in 1 second" : "Fps = 60";
-             }}));
+        ASSERT_EQ(vandrel::ipc::StartCommandService(Handlers()), vandrel::ipc::kServiceName);
     }
     void TearDown() override { vandrel::ipc::StopCommandService(); }
 
-    static constexpr UINT kRefusedWhileBusy = 32784;
+    vandrel::ipc::CommandHandlers Handlers() {
+        return {[this](UINT id) {
+                    if (id < 32768) {
+                        return vandrel::ipc::PostResult::Unknown;
+                    }
+                    if (id == kRefusedWhileBoxOpen) {
+                        return vandrel::ipc::PostResult::DialogOpen;
+                    }
+                    if (id == kRefusedWhileBusy) {
+                        return vandrel::ipc::PostResult::Busy;
+                    }
+                    m_posted.push_back(id);
+                    return vandrel::ipc::PostResult::Posted;
+                },
+                [](UINT pane) -> std::optional<std::string> {
+                    if (pane > 1) {
+                        return std::nullopt;
+                    }
+                    return pane == 0 ? "Rendered 100 frames in 1 second" : "Fps = 60";
+                }};
+    }
+
+    static constexpr UINT kRefusedWhileBoxOpen = 32784;
+    static constexpr UINT kRefusedWhileBusy = 32783;
 
     std::unique_ptr<QCoreApplication> m_app;
     std::vector<UINT> m_posted;
@@ -90,7 +99,8 @@ TEST_F(CommandServiceTest, PostsDefinedCommandsAndRefusesOthersByName) {
     };
     for (const Refusal& refusal : {
              Refusal{"5", vandrel::ipc::kUnknownCommandError},
-             Refusal{"32784", vandrel::ipc::kBusyError},
+             Refusal{"32784", vandrel::ipc::kDialogOpenError},
+             Refusal{"32783", vandrel::ipc::kBusyError},
          }) {
         const auto [status, output] = CallWithGdbus("PostCommand", refusal.argument);
         EXPECT_NE(status, 0) << refusal.argument;
@@ -115,6 +125,32 @@ TEST_F(CommandServiceTest, ReadsPaneTexts) {
     const auto [missingStatus, missingOutput] = CallWithGdbus("GetPaneText", "7");
     EXPECT_NE(missingStatus, 0);
     EXPECT_NE(missingOutput.find("NoSuchPane"), std::string::npos) << missingOutput;
+}
+
+// Started while another copy owns the well-known name, the service answers
+// under a name of its own and says which, rather than letting its callers
+// reach the other copy.
+TEST_F(CommandServiceTest, ASecondCopyAnswersUnderANameOfItsOwn) {
+    vandrel::ipc::StopCommandService();
+    QDBusConnection firstCopy =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, "first copy");
+    ASSERT_TRUE(firstCopy.registerService(vandrel::ipc::kServiceName));
+
+    testing::internal::CaptureStderr();
+    const auto name = vandrel::ipc::StartCommandService(Handlers());
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string own = std::string(vandrel::ipc::kServiceName) + ".instance" +
+                            std::to_string(QCoreApplication::applicationPid());
+    ASSERT_EQ(name, own);
+    EXPECT_EQ(said, "vandrel: org.korvanth.Vandrel is taken by another copy; this one answers as " +
+                        own + "\n");
+
+    const auto [status, output] =
+        CallWithGdbus("PostCommand", "32820", QString::fromStdString(own));
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_EQ(m_posted, std::vector<UINT>{32820});
+    firstCopy.unregisterService(vandrel::ipc::kServiceName);
+    QDBusConnection::disconnectFromBus("first copy");
 }
 
 TEST(CommandServiceWithoutBusTest, NoSessionBusMeansNoServiceAndNothingElse) {
