@@ -27,6 +27,12 @@ vandrel_install_packages() {
     echo "Installing: ${missing[*]}"
     local sudo=()
     if ((EUID != 0)); then
+        # A fresh Debian has no sudo: say what to do rather than fail on it.
+        if ! command -v sudo >/dev/null; then
+            echo "Missing packages: ${missing[*]}. Install them as root" \
+                "(apt-get install ${missing[*]}), or run this as root, then run it again."
+            exit 1
+        fi
         sudo=(sudo)
     fi
     "${sudo[@]}" apt-get update -qq

@@ -6,8 +6,15 @@
 #            exit command closing the box and the program in order
 #   signals  SIGTERM, SIGINT and SIGHUP closing it in order, also with a box
 #            open; a second signal ending it at once
+#   flood    ten thousand benchmarks sent at once: all but a few refused, and
+#            an exit that does not wait behind them
+#   nested-boxes  a signal and the exit command while the file box shows a
+#            box of its own
+#   fifo     a FIFO chosen in the file box: refused, the program answering
+#   instances  a second copy on the same profile, under a bus name of its own
+#   first-run  a signal while the first run's advice box is open
 # Every orderly end must be status 0 with the run counted.
-# Usage: hostile_callers.sh MODE VANDREL
+# Usage: hostile_callers.sh MODE VANDREL BUS_FLOOD PLATFORM_LIBRARY LIBDIR_FROM_BINDIR
 # Exits 77 (skipped) when Xvfb or its companions are not installed.
 set -euo pipefail
 
@@ -30,6 +37,9 @@ if [[ "${1:-}" != --inside ]]; then
 fi
 mode="$2"
 VANDREL="$3"
+BUS_FLOOD="${4:-}"
+PLATFORM_LIBRARY="${5:-}"
+LIBDIR_FROM_BINDIR="${6:-}"
 
 fail() {
     echo "$mode: $*"
@@ -92,16 +102,22 @@ open_box() {
         fail "$run: no $1 box"
 }
 
-# ended_in_order [SECONDS]: the program ended by itself with status 0 and
-# counted its run.
+# ended_in_order [SECONDS [RUNS]]: the program ended by itself with status 0
+# and counted its run (the profile's count is then RUNS, 1 unless given).
 ended_in_order() {
-    timeout "${1:-20}" tail --pid="$vandrel_pid" -f /dev/null || fail "$run: the program did not end"
+    timeout "${1:-20}" tail -s 0.05 --pid="$vandrel_pid" -f /dev/null || fail "$run: the program did not end"
     local status=0
     wait "$vandrel_pid" || status=$?
     vandrel_pid=""
     echo "$mode: $run: exit status $status"
     ((status == 0)) || fail "$run: exit status $status; $(tail -3 "$WORK/$run.log")"
-    grep -qx "Num Runs=1" "$VANDREL_PROFILE_DIR/KORVANTH.INI" || fail "$run: the run was not counted"
+    grep -qx "Num Runs=${2:-1}" "$VANDREL_PROFILE_DIR/KORVANTH.INI" ||
+        fail "$run: the run was not counted: $(cat "$VANDREL_PROFILE_DIR/KORVANTH.INI")"
+}
+
+# seconds_since START: the time since START, a `date +%s.%N`, to a tenth.
+seconds_since() {
+    awk -v start="$1" -v now="$(date +%s.%N)" 'BEGIN { printf "%.1f", now - start }'
 }
 
 # Ids that are not commands: below the commands' range, strings in it (the
@@ -205,6 +221,139 @@ signals() {
     vandrel_pid=""
     echo "$mode: $run: exit status $status"
     ((status == 128 + 15)) || fail "$run: exit status $status, not ended by the signal"
+}
+
+# Ten thousand one-second benchmarks at once: a benchmark waits only while
+# no other does, so all but a few are refused as busy, and the caller has all
+# its answers; then, with a new flood going on, an exit from outside ends the
+# program after at most the benchmark that runs.
+flood() {
+    local answers accepted started exit_kind
+    for exit_kind in signal bus; do
+        start "flood-$exit_kind"
+        answers=$("$BUS_FLOOD" org.korvanth.Vandrel 32783 10000)
+        echo "$mode: $run: answers to 10000 benchmarks:" $answers
+        accepted=$(awk '$2 == "ok" { print $1 }' <<<"$answers")
+        ((${accepted:-0} >= 1 && accepted <= 30)) || fail "$run: $accepted benchmarks accepted"
+        grep -q " org.korvanth.Vandrel.Error.Busy$" <<<"$answers" || fail "$run: none refused as busy"
+
+        "$BUS_FLOOD" org.korvanth.Vandrel 32783 10000 >/dev/null 2>&1 &
+        local flood_pid=$!
+        sleep 2
+        started=$(date +%s.%N)
+        if [[ $exit_kind == signal ]]; then
+            kill -TERM "$vandrel_pid"
+        else
+            expect_answer 57665 "()"
+        fi
+        ended_in_order 10
+        echo "$mode: $run: ended $(seconds_since "$started") s after the exit was asked for"
+        wait "$flood_pid" || true
+    done
+}
+
+# The file box's own box (a name that does not exist) runs a loop of Qt's
+# inside ours: a signal, and the exit command, still close both and end the
+# program in order.
+nested-boxes() {
+    local ending started
+    for ending in signal bus; do
+        start "nested-$ending"
+        expect_answer 57601 "()"
+        open_box Open
+        xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
+        xdotool type --delay 10 "$WORK/no-such-picture.bmp"
+        xdotool key Return
+        for _ in $(seq 100); do
+            (($(xdotool search --onlyvisible --name "^Open\$" 2>/dev/null | wc -l) >= 2)) && break
+            sleep 0.1
+        done
+        (($(xdotool search --onlyvisible --name "^Open\$" | wc -l) >= 2)) ||
+            fail "$run: the file box showed no box of its own"
+        started=$(date +%s.%N)
+        if [[ $ending == signal ]]; then
+            kill -TERM "$vandrel_pid"
+        else
+            expect_answer 57665 "()"
+        fi
+        ended_in_order 5
+        echo "$mode: $run: ended $(seconds_since "$started") s after the exit was asked for"
+    done
+}
+
+# A FIFO is no picture: choosing one is refused like any file that cannot be
+# read, without waiting for a writer, and the program goes on answering.
+fifo() {
+    start fifo
+    mkfifo "$WORK/a-fifo.bmp"
+    expect_answer 57601 "()"
+    open_box Open
+    xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
+    xdotool type --delay 10 "$WORK/a-fifo.bmp"
+    xdotool key Return
+    sleep 2
+    local pane
+    pane=$(timeout 5 gdbus call --session --dest org.korvanth.Vandrel         --object-path /org/korvanth/Vandrel --method org.korvanth.Vandrel.GetPaneText 1 2>&1) ||
+        fail "$run: the program stopped answering after the FIFO was chosen"
+    [[ $pane == "('Fps = "* ]] || fail "$run: the frame-rate pane answered \"$pane\""
+    kill -TERM "$vandrel_pid"
+    ended_in_order 10
+}
+
+# A second copy on the same profile: it says which bus name it took, answers
+# there, and the well-known name's exit ends only the first copy. Each copy
+# counts its run into what the file holds when it ends.
+instances() {
+    mkdir -p "$WORK/instances"
+    printf "[Vandrel]\nNum Runs=10\n" >"$WORK/instances/KORVANTH.INI"
+    start instances
+    local first_pid=$vandrel_pid second_pid name
+    env --default-signal=INT,HUP,TERM "$VANDREL" >"$WORK/instances-second.log" 2>&1 &
+    second_pid=$!
+    name="org.korvanth.Vandrel.instance$second_pid"
+    for _ in $(seq 100); do
+        grep -q "answers as $name" "$WORK/instances-second.log" && break
+        sleep 0.1
+    done
+    grep -qx "vandrel: org.korvanth.Vandrel is taken by another copy; this one answers as $name" \
+        "$WORK/instances-second.log" || fail "$run: the second copy did not name its bus name"
+    local pane
+    pane=$(timeout 10 gdbus call --session --dest "$name" --object-path /org/korvanth/Vandrel \
+        --method org.korvanth.Vandrel.GetPaneText 1 2>&1)
+    [[ $pane == "('Fps = "* ]] || fail "$run: the second copy answered \"$pane\""
+
+    expect_answer 57665 "()"
+    timeout 20 tail --pid="$first_pid" -f /dev/null || fail "$run: the first copy did not end"
+    kill -0 "$second_pid" 2>/dev/null || fail "$run: the first copy's exit ended the second"
+    timeout 10 gdbus call --session --dest "$name" --object-path /org/korvanth/Vandrel \
+        --method org.korvanth.Vandrel.PostCommand 57665 >/dev/null || fail "$run: no exit by $name"
+    local status=0
+    wait "$first_pid" || status=$?
+    ((status == 0)) || fail "$run: the first copy's exit status $status"
+    vandrel_pid=$second_pid
+    ended_in_order 20 12
+}
+
+# No component and no count yet: the advice box opens during start-up, and a
+# signal then closes it and ends the program in order, the run counted, so
+# that the box does not come back next time.
+first-run() {
+    local tree="$WORK/no-component"
+    mkdir -p "$tree/bin/$LIBDIR_FROM_BINDIR"
+    cp "$VANDREL" "$tree/bin/"
+    cp "$PLATFORM_LIBRARY" "$tree/bin/$LIBDIR_FROM_BINDIR/"
+    run=first-run
+    export VANDREL_PROFILE_DIR="$WORK/$run"
+    mkdir -p "$VANDREL_PROFILE_DIR"
+    env --default-signal=INT,HUP,TERM "$tree/bin/vandrel" >"$WORK/$run.log" 2>&1 &
+    vandrel_pid=$!
+    open_box "Vandrel 95"
+    local width
+    width=$(xdotool getwindowgeometry "$box" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+    ((width < 800)) || fail "$run: the window shown first is not the advice box (${width} wide)"
+    sleep 0.5
+    kill -TERM "$vandrel_pid"
+    ended_in_order
 }
 
 "$mode"
