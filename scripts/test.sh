@@ -25,12 +25,12 @@ run_suite() {
     local dir="$1"
     shift
     vandrel_build "$dir" -DVANDREL_WERROR=ON "$@"
-    ctest --test-dir "$dir" --output-on-failure --timeout 600 --output-log "$dir/ctest.log"
+    ctest --test-dir "$dir" --output-on-failure --timeout 600
     # Every tool the tests use was installed above: a test that skipped for
     # want of one proved nothing, and the run must not pass as if it had.
     # (A skip for another reason, such as a check that root cannot fail,
     # says so in its own words and stands.)
-    if grep -E '^skipped: .*not installed' "$dir/ctest.log"; then
+    if grep -E '^skipped: .*not installed' "$dir/Testing/Temporary/LastTest.log"; then
         echo "A test was skipped for a missing tool; the set-up should have installed it."
         exit 1
     fi
