@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/kernels/row_kernels.h"
+#include "platform/gdi/kernels/colour_rows.h"
 #include "platform/gdi/window_surface.h"
 #include "tests/wing/wing_test_support.h"
 
@@ -148,7 +148,8 @@ void BM_FillWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_FillWindow);
 
-// Each x2 row kernel on its own, the whole doubled frame.
+// The whole doubled frame written through each path's kernels, as a
+// window's drawing writes it.
 void BM_WinGDoubleRows(benchmark::State& state) {
     const auto path = static_cast<vandrel::gdi::BlitPath>(state.range(0));
     if (!vandrel::gdi::IsBlitPathSupported(path)) {
@@ -156,7 +157,7 @@ void BM_WinGDoubleRows(benchmark::State& state) {
         return;
     }
     state.SetLabel(std::string(vandrel::gdi::BlitPathName(path)));
-    const vandrel::gdi::DoubleRowKernel kernel = vandrel::gdi::DoubleRowKernelOf(path);
+    const vandrel::gdi::RowKernels kernels = vandrel::gdi::RowKernelsOf(path);
     std::vector<std::uint8_t> source(kSide * kSide);
     for (std::size_t i = 0; i < source.size(); ++i) {
         source[i] = static_cast<std::uint8_t>(i * 7);
@@ -168,12 +169,10 @@ void BM_WinGDoubleRows(benchmark::State& state) {
     vandrel::gdi::RowLookupTable table;
     vandrel::gdi::PrepareRowLookupTable(lookup, table);
     AlignedImage image(kDoubled, kDoubled);
-    auto* target = reinterpret_cast<std::uint32_t*>(image.Pixels().topRow);
+    const vandrel::gdi::PixelBuffer target = image.Pixels();
     for (auto _ : state) {
-        for (int y = 0; y < kSide; ++y) {
-            std::uint32_t* upper = target + 2 * y * kDoubled;
-            kernel(source.data() + y * kSide, kSide, table, upper, upper + kDoubled);
-        }
+        vandrel::gdi::WriteColourRows({source.data(), kSide, kSide, kSide}, table, target,
+                                      {0, 0, kDoubled, kDoubled}, kernels);
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * kDestinationBytes);

@@ -5,11 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
-#include <vector>
 
 #include "platform/base/geometry.h"
 #include "platform/gdi/display.h"
-#include "platform/gdi/kernels/row_kernels.h"
 
 namespace vandrel::gdi {
 namespace {
@@ -72,8 +70,8 @@ void IndexedCopy::DrawPartAt(const PixelBuffer& target, const DeviceMapping& map
     const RECT whole = mapping.DeviceArea(m_to);
     const RECT shown = mapping.DeviceArea(drawn);
     const PixelBuffer part = PartOf(target, shown);
-    const Placement placement{whole.left - shown.left, whole.top - shown.top,
-                              whole.right - whole.left, whole.bottom - whole.top};
+    const DevicePlacement placement{whole.left - shown.left, whole.top - shown.top,
+                                    whole.right - whole.left, whole.bottom - whole.top};
     if (part.IsEmpty()) {
         return;
     }
@@ -90,14 +88,14 @@ void IndexedCopy::DrawPartAt(const PixelBuffer& target, const DeviceMapping& map
                    {placement.top, placement.height}, m_values);
 }
 
-void IndexedCopy::DrawColours(const PixelBuffer& part, const Placement& whole, TopByte top) const {
+void IndexedCopy::DrawColours(const PixelBuffer& part, const DevicePlacement& whole,
+                              TopByte top) const {
     const std::uint32_t topBits = top == TopByte::kOpaque ? 0xFF000000u : 0u;
     PixelLookup lookup;
     for (std::size_t i = 0; i < 256; ++i) {
         lookup[i] = m_colours[i] | topBits;
     }
     const auto rowBytes = static_cast<std::size_t>(m_width);
-    const auto Out = [&](int y) { return reinterpret_cast<std::uint32_t*>(part.Row(y)); };
     if (whole.width < m_width || whole.height < m_height) {
         // Made smaller: the general copy, which drops pixels in proportion.
         const IndexedImage image{m_pixels.get(), m_width, m_height,
@@ -108,51 +106,9 @@ void IndexedCopy::DrawColours(const PixelBuffer& part, const Placement& whole, T
     }
     RowLookupTable table;
     PrepareRowLookupTable(lookup, table);
-    const bool whollyShown = whole.left == 0 && whole.top == 0 && whole.width == part.width &&
-                             whole.height == part.height;
-    if (whollyShown && whole.width == 2 * m_width && whole.height == 2 * m_height) {
-        // The frame the program presents on a plain screen: the doubling
-        // kernels write both rows of each source row in one pass.
-        static const DoubleRowKernel kernel = DoubleRowKernelOf(FastestBlitPath());
-        for (int r = 0; r < m_height; ++r) {
-            kernel(m_pixels.get() + static_cast<std::size_t>(r) * rowBytes, m_width, table,
-                   Out(2 * r), Out(2 * r + 1));
-        }
-        return;
-    }
-    // Unscaled or enlarged by any factor: device pixels take source pixels in
-    // proportion over the whole copy, which at a whole multiple gives uniform
-    // blocks. Each source row's colours are looked up once (straight into
-    // the device row when unscaled) and laid out along its first device row
-    // shown; the device rows below it that show the same source row copy
-    // that one.
-    static const LookUpRowKernel lookUp = LookUpRowKernelOf(FastestBlitPath());
-    static const StretchRowKernel stretch = StretchRowKernelOf(FastestBlitPath());
-    const bool unscaled = whole.width == m_width;
-    StretchColumns columns;
-    std::vector<std::uint32_t> colours;
-    if (!unscaled) {
-        PrepareStretchColumns(m_width, whole.width, -whole.left, part.width, columns);
-        colours.resize(rowBytes + kStretchColourPadding);
-    }
-    const auto deviceRowBytes = static_cast<std::size_t>(part.width) * 4;
-    std::int64_t shown = -1;
-    for (int y = 0; y < part.height; ++y) {
-        const std::int64_t row = std::int64_t{y - whole.top} * m_height / whole.height;
-        std::uint32_t* out = Out(y);
-        if (row == shown) {
-            std::memcpy(out, Out(y - 1), deviceRowBytes);
-            continue;
-        }
-        shown = row;
-        const std::uint8_t* in = m_pixels.get() + static_cast<std::size_t>(row) * rowBytes;
-        if (unscaled) {
-            lookUp(in - whole.left, part.width, table, out);
-        } else {
-            lookUp(in, m_width, table, colours.data());
-            stretch(colours.data(), columns, out);
-        }
-    }
+    static const RowKernels kernels = RowKernelsOf(FastestBlitPath());
+    WriteColourRows({m_pixels.get(), m_width, m_height, static_cast<std::ptrdiff_t>(rowBytes)},
+                    table, part, whole, kernels);
 }
 
 BOOL PresentIndexedCopy(PixelSurface& window, const IndexedImage& source, Span sourceX,

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/gdi/dib_access.h"
+#include "platform/gdi/kernels/colour_rows.h"
 #include "platform/gdi/pixel_buffer.h"
 #include "platform/gdi/window_surface.h"
 
@@ -38,15 +39,9 @@ public:
                     const RECT& part) const override;
 
 private:
-    // Where the whole copy lies in device pixels, relative to `part`, the
-    // device pixels of the part shown.
-    struct Placement {
-        int left;
-        int top;
-        int width;
-        int height;
-    };
-    void DrawColours(const PixelBuffer& part, const Placement& whole, TopByte top) const;
+    // `whole`: where the whole copy lies in device pixels, relative to
+    // `part`, the device pixels of the part shown.
+    void DrawColours(const PixelBuffer& part, const DevicePlacement& whole, TopByte top) const;
 
     int m_width;
     int m_height;

@@ -77,6 +77,14 @@ DoubleRowKernel DoubleRowKernelOf(BlitPath path);
 LookUpRowKernel LookUpRowKernelOf(BlitPath path);
 StretchRowKernel StretchRowKernelOf(BlitPath path);
 
+// The three kernels of one path.
+struct RowKernels {
+    DoubleRowKernel doubleRow;
+    LookUpRowKernel lookUp;
+    StretchRowKernel stretch;
+};
+RowKernels RowKernelsOf(BlitPath path);
+
 namespace detail {
 
 // Pixels to do one by one first so that the wide stores into `upper` start

@@ -93,4 +93,8 @@ StretchRowKernel StretchRowKernelOf(BlitPath path) {
     }
 }
 
+RowKernels RowKernelsOf(BlitPath path) {
+    return {DoubleRowKernelOf(path), LookUpRowKernelOf(path), StretchRowKernelOf(path)};
+}
+
 }  // namespace vandrel::gdi
