@@ -144,7 +144,9 @@ public:
     // jitter as the text changes.
     void SetText(int index, const QString& text) {
         QLabel* label = Pane(index);
-        if (label == nullptr) {
+        // The panes are brought up to date on every pass of the loop, and
+        // measuring a text shapes it: the same text again costs nothing.
+        if (label == nullptr || label->text() == text) {
             return;
         }
         int& width = m_widths[static_cast<std::size_t>(index)];
