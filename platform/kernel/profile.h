@@ -1,11 +1,12 @@
 // Profile (INI) files. A file named without a folder lives in the profile
-// folder: $VANDREL_PROFILE_DIR when set, else $XDG_CONFIG_HOME/vandrel when
-// that is an absolute path, else .config/vandrel in the home folder ($HOME,
-// or the password database's when that is unset or relative). With none of
-// these, settings read as defaults and are not written; never the current
-// folder. Sections and keys match without regard to case. A missing,
-// unreadable or oversized file, or anything but a regular file, reads as
-// defaults and is never written over.
+// folder: $VANDREL_PROFILE_DIR when that is an absolute path, else
+// $XDG_CONFIG_HOME/vandrel when that is one, else .config/vandrel in the
+// home folder ($HOME, or the password database's when that is unset or
+// relative). A relative folder is ignored, since it would be the current
+// one, wherever that happens to be; with no folder at all, settings read as
+// defaults and are not written. Sections and keys match without regard to
+// case. A missing, unreadable or oversized file, or anything but a regular
+// file, reads as defaults and is never written over.
 //
 // A write keeps the rest of the file and replaces it atomically, so a crash
 // never leaves a half-written file: the new text goes to "<file>.tmp" beside

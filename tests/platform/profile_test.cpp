@@ -360,6 +360,10 @@ TEST_F(ProfileFolderTest, EnvironmentChoosesTheFolderButNeverTheCurrentOne) {
         {unset, unset, unset, fromPasswd},
         {unset, unset, "", fromPasswd},
         {unset, "x", "relative", fromPasswd},
+        // A relative folder would be the current one, wherever that is.
+        {".", "/x", "/h", "/x/vandrel/K.INI"},
+        {"sub", unset, "/h", "/h/.config/vandrel/K.INI"},
+        {"../up", "relative", unset, fromPasswd},
     };
     for (const Case& c : cases) {
         Put("VANDREL_PROFILE_DIR", c.profileDir);
