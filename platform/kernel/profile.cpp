@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string_view>
 
 #include "platform/kernel/ini_document.h"
@@ -28,7 +30,50 @@ bool BreaksTheFormat(LPCSTR text) {
     return text != nullptr && std::strpbrk(text, "\r\n") != nullptr;
 }
 
+// Why these cannot go into an INI file as they are, or null.
+const char* Unwritable(LPCSTR section, LPCSTR key, LPCSTR value) {
+    if (BreaksTheFormat(section) || BreaksTheFormat(key) || BreaksTheFormat(value)) {
+        return "a line break would split its line";
+    }
+    if (key != nullptr && std::strchr(key, '=') != nullptr) {
+        return "the key's name holds \"=\"";
+    }
+    return nullptr;
+}
+
+// Control characters shown as '?', so that a report stays on its one line.
+std::string Printable(std::string_view text) {
+    std::string shown(text);
+    std::replace_if(
+        shown.begin(), shown.end(),
+        [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f; }, '?');
+    return shown;
+}
+
+// Rewrites the file with `edit`, once the section, key and value are seen
+// to fit in it, and says on standard error, in one line, when that failed:
+// callers have no better place to say it, and without it a run the exit
+// could not count would go uncounted without a word.
+bool Save(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName,
+          const std::function<void(IniDocument&)>& edit) {
+    const auto path = PathFor(fileName);
+    std::string failure;
+    if (const char* refusal = Unwritable(section, key, value)) {
+        failure = refusal;
+    } else if (!path) {
+        failure = "there is no profile folder to keep it in";
+    } else if (RewriteFile(*path, edit, &failure)) {
+        return true;
+    }
+    const std::string what =
+        key != nullptr ? "\"" + Printable(key) + "\"" : "[" + Printable(section) + "]";
+    std::fprintf(stderr, "vandrel: could not save %s in %s: %s\n", what.c_str(),
+                 Printable(path.value_or(fileName)).c_str(), Printable(failure).c_str());
+    return false;
+}
+
 }  // namespace
+
 }  // namespace vandrel::profile
 
 UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR fileName) {
@@ -73,24 +118,19 @@ DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, 
 
 BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName) {
     using vandrel::profile::IniDocument;
-    if (section == nullptr || fileName == nullptr || vandrel::profile::BreaksTheFormat(section) ||
-        vandrel::profile::BreaksTheFormat(key) || vandrel::profile::BreaksTheFormat(value) ||
-        (key != nullptr && std::strchr(key, '=') != nullptr)) {
+    if (section == nullptr || fileName == nullptr) {
         return FALSE;
     }
-    const auto path = vandrel::profile::PathFor(fileName);
-    if (!path) {
-        return FALSE;
-    }
-    const bool written = vandrel::profile::RewriteFile(*path, [&](IniDocument& document) {
-        if (key == nullptr) {
-            document.RemoveSection(section);
-        } else if (value == nullptr) {
-            document.RemoveKey(section, key);
-        } else {
-            document.Set(section, key, value);
-        }
-    });
+    const bool written =
+        vandrel::profile::Save(section, key, value, fileName, [&](IniDocument& document) {
+            if (key == nullptr) {
+                document.RemoveSection(section);
+            } else if (value == nullptr) {
+                document.RemoveKey(section, key);
+            } else {
+                document.Set(section, key, value);
+            }
+        });
     return written ? TRUE : FALSE;
 }
 

@@ -10,11 +10,17 @@
 //
 // A write keeps the rest of the file and replaces it atomically, so a crash
 // never leaves a half-written file: the new text goes to "<file>.tmp" beside
-// the file, locked while it is written, and is renamed over it. A crash
-// leaves at most that one temporary, which the next write reuses. The file
-// keeps its permissions (a new one is private to the user, 0600), and a
-// symbolic link is written through: its target is replaced, in the
-// target's own folder, and the link stays.
+// the file, created afresh and locked while it is written, and is renamed
+// over it. A crash leaves at most that one temporary, which the next write
+// removes (profile_temporary.h says what else it clears out of its way).
+// The file keeps its permissions (a new one is private to the user, 0600),
+// and a symbolic link is written through: its target is replaced, in the
+// target's own folder, and the link stays. A file with other hard links is
+// replaced under this name only: the other names keep the old text, since
+// only a write in place could reach them, and that a crash could tear.
+//
+// A write that fails says so in one line on standard error, naming the key,
+// the file and the reason.
 #pragma once
 
 #include <cstddef>
