@@ -6,7 +6,8 @@
 // one, wherever that happens to be; with no folder at all, settings read as
 // defaults and are not written. Sections and keys match without regard to
 // case. A missing, unreadable or oversized file, or anything but a regular
-// file, reads as defaults and is never written over.
+// file, reads as defaults and is never written over; nor is a file whose
+// new text would be oversized.
 //
 // A write keeps the rest of the file and replaces it atomically, so a crash
 // never leaves a half-written file: the new text goes to "<file>.tmp" beside

@@ -183,7 +183,11 @@ bool FillTemporary(int fd, const std::string& target, const std::function<void(I
     }
     IniDocument document = IniDocument::Parse(text);
     edit(document);
-    if (!WriteAll(fd, document.Text()) || fchmod(fd, mode) != 0 || fsync(fd) != 0) {
+    const std::string written = document.Text();
+    if (written.size() > kLargestProfile) {
+        return Fail(failure, "it would grow past " + SizeLimitText());
+    }
+    if (!WriteAll(fd, written) || fchmod(fd, mode) != 0 || fsync(fd) != 0) {
         return FailWithError(failure, "");
     }
     return true;

@@ -279,16 +279,33 @@ TEST_F(ProfileTest, BadFilesAndValuesLoseNothing) {
 
 TEST_F(ProfileTest, AFileAtTheSizeLimitWithALongSectionNameIsReadAndWritten) {
     // One section name as long as half the file over as many lines: a
-    // parser that copied the name into every line would need gigabytes.
-    const std::size_t half = vandrel::profile::kLargestProfile / 2;
+    // parser that copied the name into every line would need gigabytes. The
+    // write takes the file exactly to the limit, where it still reads.
+    const std::string added = "[WinG]\nDo Not Use=1\n";
+    const std::size_t half = (vandrel::profile::kLargestProfile - added.size()) / 2;
     const std::string tail = "[Vandrel]\nNum Runs=4\n";
     const std::string name(half - 2 - tail.size(), 'S');
     WriteText("KORVANTH.INI", "[" + name + "]" + std::string(half, '\n') + tail);
     const std::string before = ReadText("KORVANTH.INI");
-    ASSERT_EQ(before.size(), vandrel::profile::kLargestProfile);
+    ASSERT_EQ(before.size() + added.size(), vandrel::profile::kLargestProfile);
     EXPECT_EQ(GetPrivateProfileIntA("Vandrel", "Num Runs", 0, "KORVANTH.INI"), 4u);
     ASSERT_TRUE(WritePrivateProfileStringA("WinG", "Do Not Use", "1", "KORVANTH.INI"));
-    EXPECT_EQ(ReadText("KORVANTH.INI"), before + "[WinG]\nDo Not Use=1\n");
+    EXPECT_EQ(ReadText("KORVANTH.INI"), before + added);
+    EXPECT_EQ(GetPrivateProfileIntA("WinG", "Do Not Use", 0, "KORVANTH.INI"), 1u);
+}
+
+TEST_F(ProfileTest, AWriteThatWouldPassTheSizeLimitIsRefusedAndSaysWhy) {
+    // Ten bytes short of the limit: the count's new section would take it
+    // past, after which every run would read the file as defaults.
+    const std::string text =
+        "[WinG]\nDo Not Use=1\n" + std::string(vandrel::profile::kLargestProfile - 31, ';') + "\n";
+    WriteText("KORVANTH.INI", text);
+    StderrLines errors;
+    EXPECT_FALSE(WritePrivateProfileStringA("Vandrel", "Num Runs", "1", "KORVANTH.INI"));
+    ExpectOneFailureLine(errors.Take(), "Num Runs", File("KORVANTH.INI"), "256 KiB");
+    EXPECT_TRUE(ReadText("KORVANTH.INI") == text) << "the file was changed";
+    EXPECT_EQ(GetPrivateProfileIntA("WinG", "Do Not Use", 0, "KORVANTH.INI"), 1u);
+    EXPECT_EQ(FolderEntries(m_dir / "config"), std::vector<std::string>{"KORVANTH.INI"});
 }
 
 TEST_F(ProfileTest, WritesKeepPermissionsAndLinks) {
