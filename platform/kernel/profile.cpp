@@ -25,6 +25,28 @@ std::optional<std::string> ReadValue(LPCSTR section, LPCSTR key, LPCSTR fileName
     return IniDocument::Parse(text).Get(section, key);
 }
 
+// A value as GetPrivateProfileIntA reads it (profile.h).
+INT ReadInt(std::string_view text, INT defaultValue) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        text.remove_prefix(1);
+    }
+    const auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
+    if (text.empty() || !isDigit(text.front())) {
+        return defaultValue;
+    }
+    // Counted in the negative range, which holds one more value.
+    const long long limit = negative ? static_cast<long long>(INT_MIN) : -INT_MAX;
+    long long number = 0;
+    for (const char ch : text) {
+        if (!isDigit(ch)) {
+            break;
+        }
+        number = std::max(number * 10 - (ch - '0'), limit);
+    }
+    return static_cast<INT>(negative ? number : -number);
+}
+
 // A name or value that would break the file's line structure.
 bool BreaksTheFormat(LPCSTR text) {
     return text != nullptr && std::strpbrk(text, "\r\n") != nullptr;
@@ -74,32 +96,24 @@ bool Save(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName,
 
 }  // namespace
 
+bool IncrementInt(LPCSTR section, LPCSTR key, LPCSTR fileName) {
+    if (section == nullptr || key == nullptr || fileName == nullptr) {
+        return false;
+    }
+    return Save(section, key, nullptr, fileName, [&](IniDocument& document) {
+        const auto value = document.Get(section, key);
+        const INT count = value ? ReadInt(*value, 0) : 0;
+        // At the largest count the counter stays there: wrapping would make
+        // the next run a first run again.
+        document.Set(section, key, std::to_string(count < INT_MAX ? count + 1 : INT_MAX));
+    });
+}
+
 }  // namespace vandrel::profile
 
 UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR fileName) {
     const auto value = vandrel::profile::ReadValue(section, key, fileName);
-    if (!value) {
-        return static_cast<UINT>(defaultValue);
-    }
-    std::string_view text = *value;
-    const bool negative = !text.empty() && text.front() == '-';
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        text.remove_prefix(1);
-    }
-    const auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
-    if (text.empty() || !isDigit(text.front())) {
-        return static_cast<UINT>(defaultValue);
-    }
-    // Counted in the negative range, which holds one more value.
-    const long long limit = negative ? static_cast<long long>(INT_MIN) : -INT_MAX;
-    long long number = 0;
-    for (const char ch : text) {
-        if (!isDigit(ch)) {
-            break;
-        }
-        number = std::max(number * 10 - (ch - '0'), limit);
-    }
-    const INT result = static_cast<INT>(negative ? number : -number);
+    const INT result = value ? vandrel::profile::ReadInt(*value, defaultValue) : defaultValue;
     return static_cast<UINT>(result);
 }
 

@@ -55,4 +55,10 @@ inline constexpr std::size_t kLargestProfile = 256 * 1024;
 // Where a profile file of that name lives; nothing when no folder is usable.
 std::optional<std::string> PathFor(const std::string& fileName);
 
+// Adds one to the key's value as GetPrivateProfileIntA reads it (0 when
+// missing), up to INT_MAX, all in one locked rewrite: another process
+// counting in the same file at the same time loses nothing. False when the
+// file could not be written.
+bool IncrementInt(LPCSTR section, LPCSTR key, LPCSTR fileName);
+
 }  // namespace vandrel::profile

@@ -4,7 +4,8 @@
 # session bus of its own, ends it with the exit command over the bus, and
 # checks what became of KORVANTH.INI and what the program said about it on
 # standard error. Peak resident memory comes from GNU time; a hostile file
-# may cost only a little more than an ordinary one.
+# may cost only a little more than an ordinary one. Two copies on one
+# profile, ended together by SIGTERM, must both count their runs.
 # Usage: settings_files.sh VANDREL
 # Exits 77 (skipped) when dbus-run-session, gdbus, GNU time or flock is missing.
 set -euo pipefail
@@ -206,6 +207,43 @@ cp "$limited" "$work/file-limit/original"
 FILE_LIMIT_KIB=8 run_program file-limit 1
 told_why file-limit "File too large"
 cmp -s "$work/file-limit/original" "$limited" || fail "file-limit: the file was changed"
+
+# Two copies of the program on one profile, each with a session bus of its
+# own, ended by SIGTERM together: each adds its run to what the file holds
+# as it ends, so neither count is lost.
+mkdir -p "$work/two-copies/profile"
+printf '[Vandrel]\nNum Runs=10\n' >"$work/two-copies/profile/KORVANTH.INI"
+copies=()
+for copy in 1 2; do
+    VANDREL_PROFILE_DIR="$work/two-copies/profile" dbus-run-session -- bash -c '
+        "$VANDREL" >"$1.output" 2>&1 &
+        program=$!
+        for _ in $(seq 300); do
+            gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+                --method org.freedesktop.DBus.NameHasOwner org.korvanth.Vandrel 2>/dev/null |
+                grep -q true && break
+            kill -0 "$program" 2>/dev/null || break
+            sleep 0.1
+        done
+        echo "$program" >"$1.pid"
+        wait "$program"
+    ' copy "$work/two-copies/copy$copy" 2>/dev/null &
+    copies+=($!)
+done
+for copy in 1 2; do
+    for _ in $(seq 300); do
+        [[ -s "$work/two-copies/copy$copy.pid" ]] && break
+        sleep 0.1
+    done
+done
+kill -TERM "$(cat "$work/two-copies/copy1.pid")" "$(cat "$work/two-copies/copy2.pid")" ||
+    fail "two-copies: a copy did not start"
+for copy in 1 2; do
+    wait "${copies[copy - 1]}" || fail "two-copies: copy $copy: $(cat "$work/two-copies/copy$copy.output")"
+done
+grep -qx "Num Runs=12" "$work/two-copies/profile/KORVANTH.INI" ||
+    fail "two-copies: $(grep "Num Runs" "$work/two-copies/profile/KORVANTH.INI")"
+echo "two-copies: both runs counted"
 
 no_leftovers "$work"
 echo "every settings file kept"

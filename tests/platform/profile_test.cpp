@@ -405,6 +405,51 @@ TEST_F(ProfileTest, ATemporaryLeftByACrashIsReplacedAndConcurrentWritersLoseNoth
     EXPECT_EQ(GetPrivateProfileIntA("Vandrel", "Num Runs", 0, "KORVANTH.INI"), 6u);
 }
 
+TEST_F(ProfileTest, ACountGoesUpFromWhatTheFileHoldsWhenItIsCounted) {
+    // The value as found, and what it is after one more: read as
+    // GetPrivateProfileIntA reads it, and held at the largest.
+    struct Case {
+        std::optional<std::string> before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {std::nullopt, "1"},
+        {"41", "42"},
+        {" 7 ; runs", "8"},
+        {"none", "1"},
+        {"-3", "-2"},
+        {"2147483646", "2147483647"},
+        {"2147483647", "2147483647"},
+        {"99999999999", "2147483647"},
+    };
+    for (const Case& c : cases) {
+        const std::string count = c.before ? "Num Runs=" + *c.before + "\n" : "";
+        WriteText("KORVANTH.INI", "; mine\n[Vandrel]\n" + count + "[WinG]\nDo Not Use=1\n");
+        ASSERT_TRUE(vandrel::profile::IncrementInt("Vandrel", "Num Runs", "KORVANTH.INI"));
+        EXPECT_EQ(ReadText("KORVANTH.INI"), "; mine\n[Vandrel]\nNum Runs=" + std::string(c.after) +
+                                                "\n[WinG]\nDo Not Use=1\n")
+            << c.before.value_or("(missing)");
+    }
+
+    // Counters at work at the same time: none of their counts is lost.
+    constexpr int kCounters = 4;
+    constexpr int kRounds = 25;
+    WriteText("KORVANTH.INI", "[Vandrel]\nNum Runs=10\n");
+    std::vector<std::thread> counters;
+    for (int i = 0; i < kCounters; ++i) {
+        counters.emplace_back([] {
+            for (int round = 0; round < kRounds; ++round) {
+                vandrel::profile::IncrementInt("Vandrel", "Num Runs", "KORVANTH.INI");
+            }
+        });
+    }
+    for (std::thread& counter : counters) {
+        counter.join();
+    }
+    EXPECT_EQ(GetPrivateProfileIntA("Vandrel", "Num Runs", 0, "KORVANTH.INI"),
+              static_cast<UINT>(10 + kCounters * kRounds));
+}
+
 // What a crash, a hard-link backup or the user may leave at the name of the
 // temporary, made at that path.
 struct LeftAtTheTemporary {
