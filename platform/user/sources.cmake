@@ -19,6 +19,7 @@ set(vandrel_user_sources
     user/modal_loop.cpp
     user/modal_state.cpp
     user/paint.cpp
+    user/paint_check.cpp
     user/qt_host.cpp
     user/strings.cpp
     user/termination_signals.cpp
