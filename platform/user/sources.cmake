@@ -1,6 +1,7 @@
 set(vandrel_user_sources
     user/accelerators.cpp
     user/backing_surface.cpp
+    user/box_placement.cpp
     user/controls.cpp
     user/cursor.cpp
     user/dialog_colors.cpp
