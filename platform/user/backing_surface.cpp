@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/user/screen_extent.h"
+
 namespace vandrel::user {
 
 namespace {
@@ -136,16 +138,20 @@ BackingSurface::~BackingSurface() {
     gdi::ForgetSurface(*this);
 }
 
-void BackingSurface::Sync() {
-    const QSize size = m_area != nullptr ? m_area->size().expandedTo(QSize(1, 1)) : QSize(1, 1);
+bool BackingSurface::Sync() {
+    const QSize widget = m_area != nullptr ? m_area->size() : QSize(1, 1);
+    const QSize size = widget.boundedTo(ScreenExtent()).expandedTo(QSize(1, 1));
     if (m_image.size() == size) {
-        return;
+        return false;
     }
     m_pending.reset();
+    // The old image goes before the new one is made: never two at once.
+    m_image = QImage();
     m_image = CacheAlignedImage(size);
     m_image.fill(Qt::white);
     m_slots.assign(static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()),
                    0);
+    return true;
 }
 
 gdi::PixelBuffer BackingSurface::Pixels() {
@@ -206,7 +212,9 @@ void BackingSurface::Present(std::unique_ptr<gdi::SurfaceDrawing> drawing) {
     }
 }
 
-void BackingSurface::Paint(QPainter& painter, const QRect& area) {
+void BackingSurface::Paint(QPainter& painter, const QRect& requested) {
+    // Beyond the part kept, no screen can show anything.
+    const QRect area = requested & m_image.rect();
     // The image is up to date outside the area of a drawing still held.
     QRegion fromImage(area);
     if (m_pending != nullptr) {

@@ -2,6 +2,7 @@
 // it at any time, also outside paint messages; what they change is put on
 // the screen before the drawing call returns. On the emulated palette display the
 // drawing happens in system palette slots, turned into colours as it lands.
+// It holds no more of the window than the screens can show (ScreenExtent).
 #pragma once
 
 #include <QImage>
@@ -22,14 +23,16 @@ public:
     BackingSurface(const BackingSurface&) = delete;
     BackingSurface& operator=(const BackingSurface&) = delete;
 
-    // Follows the size of the widget; a new size starts blank.
-    void Sync();
+    // Follows the size of the widget, as far as the screens can show it; a
+    // new size starts blank. True when the size changed.
+    bool Sync();
     // The image with every drawing in it.
     const QImage& Image();
     // Brings a drawing still held into the image.
     void Settle();
-    // Shows `area` of the image with a painter open on the widget.
-    void Paint(QPainter& painter, const QRect& area);
+    // Shows `area` of the window with a painter open on the widget: nothing
+    // beyond the part the screens can show.
+    void Paint(QPainter& painter, const QRect& requested);
 
     gdi::PixelBuffer Pixels() override;
     gdi::SurfaceLayout Layout() override;

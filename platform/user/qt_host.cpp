@@ -9,6 +9,7 @@
 #include "platform/user/key_router.h"
 #include "platform/user/paint_check.h"
 #include "platform/user/paint_internal.h"
+#include "platform/user/screen_extent.h"
 #include "platform/user/window_api.h"
 
 namespace vandrel::user {
@@ -94,6 +95,7 @@ bool OpenDisplay(std::string* error) {
     QApplication::setQuitOnLastWindowClosed(false);
     InstallKeyRouter(*g_application);
     ProvideWindowSurfaces();
+    FollowScreenChanges();
     gdi::SetScreenResolution(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     return true;
 }

@@ -22,6 +22,7 @@ set(vandrel_user_sources
     user/paint.cpp
     user/paint_check.cpp
     user/qt_host.cpp
+    user/screen_extent.cpp
     user/strings.cpp
     user/termination_signals.cpp
     user/widgets.cpp
