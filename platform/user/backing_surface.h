@@ -2,7 +2,12 @@
 // it at any time, also outside paint messages; what they change is put on
 // the screen before the drawing call returns. On the emulated palette display the
 // drawing happens in system palette slots, turned into colours as it lands.
-// It holds no more of the window than the screens can show (ScreenExtent).
+//
+// A window image costs memory for every pixel, so it holds only what can
+// be needed: no more of the window than the screens can show (ScreenExtent),
+// no slots but on the palette display, and no pixels at all until something
+// draws into them rather than presenting a drawing (the view that a frame
+// covers whole never needs any): until then the window is blank.
 #pragma once
 
 #include <QImage>
@@ -30,6 +35,9 @@ public:
     const QImage& Image();
     // Brings a drawing still held into the image.
     void Settle();
+    // Lets go of a drawing still held, for a window that is not shown again:
+    // bringing it into the image would cost a whole image for nothing.
+    void Discard();
     // Shows `area` of the window with a painter open on the widget: nothing
     // beyond the part the screens can show.
     void Paint(QPainter& painter, const QRect& requested);
@@ -43,16 +51,21 @@ public:
     void Present(std::unique_ptr<gdi::SurfaceDrawing> drawing) override;
 
 private:
+    // The colours, made (blank) when first needed.
+    QImage& Colours();
     // The system palette slots of the palette display, as drawing calls
-    // write them.
+    // write them; made when first needed.
     gdi::PixelBuffer SlotBuffer();
     // Draws `part` of the drawing held straight into the screen's image, if
     // the painter allows that there.
     bool PaintPendingDirectly(QPainter& painter, const QRect& part);
 
     QPointer<QWidget> m_area;
-    QImage m_image;
-    std::vector<BYTE> m_slots;  // palette display only
+    // The part of the widget kept and drawn: its top-left, at most the
+    // screens' extent.
+    QSize m_size;
+    QImage m_image;             // null while blank
+    std::vector<BYTE> m_slots;  // palette display only; empty while blank
     // A presented drawing not yet in m_image; the image outside its area is
     // up to date.
     std::unique_ptr<gdi::SurfaceDrawing> m_pending;

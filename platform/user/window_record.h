@@ -47,7 +47,8 @@ void SyncBacking(WindowRecord& record);
 // Every window's image follows the screens' extent; windows whose image
 // changed size are painted again.
 void SyncBackingsToScreens();
-// Brings the drawings every window's backing image holds into it.
+// Brings the drawings every window's backing image holds into it; a window
+// being destroyed, never to be shown again, lets go of its drawing instead.
 void SettleAllDrawings();
 // The first visible window with something to paint, or null.
 HWND NextWindowToPaint();

@@ -110,7 +110,12 @@ void SyncBackingsToScreens() {
 
 void SettleAllDrawings() {
     for (const auto& [value, record] : TheRegistry().windows) {
-        if (record->backing != nullptr) {
+        if (record->backing == nullptr) {
+            continue;
+        }
+        if (record->destroying) {
+            record->backing->Discard();
+        } else {
             record->backing->Settle();
         }
     }

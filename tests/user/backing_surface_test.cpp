@@ -236,6 +236,41 @@ TEST_F(BackingSurfaceTest, AWindowLargerThanEveryScreenKeepsOnlyWhatTheScreensCa
     EXPECT_LT(vandrel::soak::ResidentBytes() - residentBefore, std::size_t{256} << 20);
 }
 
+// A frame window filled with one colour behind a view that a frame covers
+// whole, as the main frame and its view are in Window size: neither keeps
+// an image of its own, so the only whole copy of the window's pixels is
+// the one Qt paints into. (BackingSurfaceOnALargeScreen runs this where a
+// copy is large enough to tell.)
+TEST_F(BackingSurfaceTest, AFrameFilledAndCoveredByAPresentedViewKeepsNoImage) {
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const std::size_t residentBefore = vandrel::soak::ResidentBytes();
+    vandrel::user::FindWindowRecord(m_frame)->widget->resize(screen);
+    DispatchPending();
+    MoveWindow(m_view, 0, 0, screen.width(), screen.height(), TRUE);
+    HDC dc = GetDC(m_frame);
+    const RECT whole{0, 0, screen.width(), screen.height()};
+    FillRect(dc, &whole, reinterpret_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+    ReleaseDC(m_frame, dc);
+    BITMAPINFO info{};
+    info.bmiHeader = {40, 2, -2, 1, 8, BI_RGB, 0, 0, 0, 0, 0};
+    info.bmiColors[1] = {0xCC, 0x66, 0x33, 0};
+    const BYTE bits[8] = {0, 1, 0, 0, 1, 0, 0, 0};
+    dc = GetDC(m_view);
+    EXPECT_EQ(StretchDIBits(dc, 0, 0, screen.width(), screen.height(), 0, 0, 2, 2, bits, &info,
+                            DIB_RGB_COLORS, SRCCOPY),
+              2);
+    ReleaseDC(m_view, dc);
+    DispatchPending();
+    EXPECT_EQ(OnScreen(screen.width() - 1, 0), 0x3366CCu);
+    // Qt's image of the window has the screen's device pixels; an image of
+    // the window's own, one pixel for each of the window's.
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const auto qtCopy =
+        static_cast<std::size_t>(4 * screen.width() * ratio * screen.height() * ratio);
+    const std::size_t ownCopy = std::size_t{4} * screen.width() * screen.height();
+    EXPECT_LT(vandrel::soak::ResidentBytes() - residentBefore, qtCopy + ownCopy / 2 + (8 << 20));
+}
+
 TEST_F(BackingSurfaceTest, AHiddenWindowKeepsItsDrawingForLater) {
     ShowWindow(m_frame, SW_HIDE);
     DispatchPending();
