@@ -29,6 +29,7 @@ std::uint32_t PixelValue(const PixelBuffer& target, COLORREF color) {
     return 0;
 }
 
+// Writes `value` into every pixel of `area`, which lies inside the image.
 void FillRows(const PixelBuffer& target, const RECT& area, std::uint32_t value) {
     const std::size_t count = static_cast<std::size_t>(area.right - area.left);
     for (int y = area.top; y < area.bottom; ++y) {
@@ -76,7 +77,8 @@ private:
     std::uint32_t m_colour;
 };
 
-// Fills [left, right) x [top, bottom), clipped to the image, and reports it.
+// Fills [left, right) x [top, bottom), clipped to the image, and reports it;
+// a fill of a window's whole image goes to the window as a SolidFill.
 void Fill(const DeviceContext& context, RECT area, COLORREF color) {
     if (context.surface != nullptr) {
         const vandrel::gdi::SurfaceLayout layout = context.surface->Layout();
