@@ -9,6 +9,14 @@
 namespace vandrel::user {
 
 bool CanPaintWindows(std::string* reason) {
+    // Every display of 24 bits a pixel or more is drawn on. The probe is for
+    // the others only: its window, made and destroyed at once, is a window
+    // that a program walking the display's windows at that moment (a
+    // window manager's pager, xdotool) can find and then fail to ask about.
+    if (const QScreen* screen = QGuiApplication::primaryScreen();
+        screen != nullptr && screen->depth() >= 24) {
+        return true;
+    }
     QWindow probe;
     probe.create();
     QBackingStore store(&probe);

@@ -9,7 +9,8 @@
 
 namespace vandrel::user {
 
-// Paints once into the backing store of a window that is never shown. False,
+// On a display of fewer than 24 bits a pixel, paints once into the backing
+// store of a window that is never shown. False,
 // with `reason` saying why, when nothing can be drawn there. Qt's
 // complaints while trying go to whatever message handler is installed.
 bool CanPaintWindows(std::string* reason);
