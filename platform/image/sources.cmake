@@ -1,0 +1,13 @@
+# Pictures from files: Qt Gui's image readers, the scaling to the program's
+# square, and the colour reduction over leptonica (found without pkg-config,
+# which a build machine need not have; Debian ships no CMake files for it).
+find_package(Qt6 REQUIRED COMPONENTS Gui)
+find_path(LEPTONICA_INCLUDE_DIR leptonica/allheaders.h REQUIRED)
+find_library(LEPTONICA_LIBRARY NAMES leptonica lept REQUIRED)
+target_include_directories(vandrel_platform SYSTEM PRIVATE ${LEPTONICA_INCLUDE_DIR})
+target_link_libraries(vandrel_platform PRIVATE Qt6::Gui ${LEPTONICA_LIBRARY})
+target_sources(vandrel_platform PRIVATE
+    image/colour_reduction.cpp
+    image/qt_image_square.cpp
+    image/regular_file.cpp
+    image/square_scaler.cpp)
