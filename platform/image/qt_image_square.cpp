@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include "platform/image/jpeg_coefficients.h"
+
 namespace vandrel::image {
 namespace {
 
@@ -15,6 +17,10 @@ namespace {
 // which libjpeg does for a fraction of the time and memory of the whole
 // picture; the area average to 256 then has a few source pixels for each.
 constexpr int kShortestDecodedSide = 512;
+
+// A JPEG's headers up to its first scan are looked for in this much of the
+// file; they hold thumbnails and colour profiles, but rarely a megabyte.
+constexpr std::size_t kJpegHeaderBytes = std::size_t{1} << 20;
 
 // Rows are turned into 32-bit pixels this many at a time, so a picture in
 // another format is never converted whole.
@@ -24,11 +30,16 @@ std::string PixelSize(QSize size) {
     return std::to_string(size.width()) + " x " + std::to_string(size.height()) + " pixels";
 }
 
-// The size to decode at: the whole picture, or for a reader that can scale
-// while it decodes (JPEG), a smaller one of the same shape.
-QSize DecodingSize(const QImageReader& reader, QSize size) {
+bool IsJpeg(const QByteArray& format) {
+    return format == "jpeg";
+}
+
+// The size to decode at: the whole picture, or for a JPEG, which libjpeg
+// scales while it decodes, a smaller one of the same shape. (Other readers
+// that take a scaled size, PNG among them, decode the whole picture first.)
+QSize DecodingSize(const QByteArray& format, QSize size) {
     const int shorter = std::min(size.width(), size.height());
-    if (!reader.supportsOption(QImageIOHandler::ScaledSize) || shorter <= kShortestDecodedSide) {
+    if (!IsJpeg(format) || shorter <= kShortestDecodedSide) {
         return size;
     }
     const double factor = static_cast<double>(kShortestDecodedSide) / shorter;
@@ -36,13 +47,22 @@ QSize DecodingSize(const QImageReader& reader, QSize size) {
             std::max(kShortestDecodedSide, static_cast<int>(size.height() * factor + 0.5))};
 }
 
-std::int64_t DecodedBytes(const QImageReader& reader, QSize size) {
+// The memory a decoder holds for the picture at once: the decoded image,
+// and for a JPEG the coefficient buffer libjpeg may need on top.
+std::int64_t DecodingBytes(QImageReader& reader, const RegularFile& file, QSize size,
+                           QSize decoding) {
     const QImage::Format format = reader.imageFormat();
     // A reader that cannot tell before decoding is taken at 32 bits a pixel.
     const std::int64_t bits =
         format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
-    const std::int64_t rowBytes = (size.width() * bits + 31) / 32 * 4;
-    return rowBytes * size.height();
+    const std::int64_t rowBytes = (decoding.width() * bits + 31) / 32 * 4;
+    std::int64_t bytes = rowBytes * decoding.height();
+    if (IsJpeg(reader.format())) {
+        // Headers that cannot be walked are taken at their worst.
+        bytes += JpegCoefficientBufferBytes(file.FirstBytes(kJpegHeaderBytes))
+                     .value_or(LargestJpegCoefficientBufferBytes(size.width(), size.height()));
+    }
+    return bytes;
 }
 
 // libjpeg makes up an end marker when the data runs out and hands back a
@@ -105,8 +125,8 @@ std::optional<TrueColourSquare> ReadSquareWithQt(const RegularFile& file, std::s
                       ", more than the 8192 x 8192 this program reads";
             return std::nullopt;
         }
-        const QSize decoding = DecodingSize(reader, size);
-        if (DecodedBytes(reader, decoding) > kLargestDecodeBytes) {
+        const QSize decoding = DecodingSize(reader.format(), size);
+        if (DecodingBytes(reader, file, size, decoding) > kLargestDecodeBytes) {
             *reason = "the picture has " + PixelSize(size) + ", too many to decode in the " +
                       std::to_string(kLargestDecodeBytes >> 20) + " MiB this program allows";
             return std::nullopt;
@@ -121,7 +141,7 @@ std::optional<TrueColourSquare> ReadSquareWithQt(const RegularFile& file, std::s
         *reason = "the picture cannot be decoded: " + reader.errorString().toStdString();
         return std::nullopt;
     }
-    if (format == "jpeg" && !EndedAtJpegEndMarker(file, device.pos())) {
+    if (IsJpeg(format) && !EndedAtJpegEndMarker(file, device.pos())) {
         *reason = "the picture is cut short";
         return std::nullopt;
     }

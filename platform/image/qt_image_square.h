@@ -17,10 +17,11 @@ namespace vandrel::image {
 // Pictures larger than this are not read at all, whatever their format.
 inline constexpr std::int64_t kLargestPixelCount = std::int64_t{8192} * 8192;
 
-// The most memory a decoder may hold at once for the decoded picture. Below
-// 64 MiB, so that no single allocation reaches the fuzzers' malloc limit: a
-// JPEG is decoded at a reduced size and so takes the whole pixel count
-// above; a PNG or BMP, decoded whole, takes up to about 15 megapixels.
+// The most memory a decoder may hold at once for the picture. Below 64 MiB,
+// so that no allocation reaches the fuzzers' malloc limit. A sequential JPEG
+// is decoded at a reduced size and so may have the whole pixel count above;
+// a PNG, GIF or BMP, decoded whole, up to about 15 megapixels, and a
+// progressive JPEG, which libjpeg buffers whole, 10 to 20.
 inline constexpr std::int64_t kLargestDecodeBytes = std::int64_t{60} << 20;
 
 // The first picture in the file, its centred square (as wide as its

@@ -8,6 +8,7 @@ target_include_directories(vandrel_platform SYSTEM PRIVATE ${LEPTONICA_INCLUDE_D
 target_link_libraries(vandrel_platform PRIVATE Qt6::Gui ${LEPTONICA_LIBRARY})
 target_sources(vandrel_platform PRIVATE
     image/colour_reduction.cpp
+    image/jpeg_coefficients.cpp
     image/qt_image_square.cpp
     image/regular_file.cpp
     image/square_scaler.cpp)
