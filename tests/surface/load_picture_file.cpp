@@ -3,12 +3,26 @@
 //   vandrel_load_picture FILE [OUT.bmp]
 // Prints the refusal on standard error and exits with 1 when the file is
 // refused; writes the loaded picture as a BMP file, as the program stores
-// it (mirrored), when OUT is given.
+// it (mirrored), when OUT is given. Built without the address sanitizer, it
+// also prints the largest block allocated on the way.
 #include <cstdint>
 #include <fstream>
 #include <iostream>
 
 #include "surface/picture_file.h"
+#ifdef VANDREL_WATCH_MALLOC
+#include "tests/surface/largest_malloc.h"
+#endif
+
+namespace {
+
+void ReportLargestAllocation() {
+#ifdef VANDREL_WATCH_MALLOC
+    std::cout << "largest allocation: " << vandrel::testing::LargestMallocSoFar() << " bytes\n";
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
@@ -17,6 +31,7 @@ int main(int argc, char** argv) {
     }
     std::string error;
     const auto dib = vandrel::pictures::LoadPictureFile(argv[1], &error);
+    ReportLargestAllocation();
     if (!dib) {
         std::cerr << error << '\n';
         return 1;
