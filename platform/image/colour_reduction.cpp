@@ -3,6 +3,7 @@
 #include <leptonica/allheaders.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace vandrel::image {
@@ -72,27 +73,69 @@ int Channel(std::uint32_t colour, int channel) {
     return static_cast<int>((colour >> (16 - 8 * channel)) & 0xFF);
 }
 
-std::uint8_t Nearest(const float (&wanted)[3], const std::vector<std::uint32_t>& colours) {
-    std::size_t best = 0;
-    float bestDistance = 0;
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        float distance = 0;
-        for (int channel = 0; channel < 3; ++channel) {
-            const float d = wanted[channel] - static_cast<float>(Channel(colours[i], channel));
-            distance += d * d;
+// Finds the nearest of the colours to any wanted one, looking at them in
+// order of their distance in green, the channel the eye tells apart best
+// and so the one median cut divides most: once green alone is as far as
+// the nearest found, no colour further along can be nearer.
+class NearestColour {
+public:
+    explicit NearestColour(const std::vector<std::uint32_t>& colours) {
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            m_entries.push_back({static_cast<float>(Channel(colours[i], 0)),
+                                 static_cast<float>(Channel(colours[i], 1)),
+                                 static_cast<float>(Channel(colours[i], 2)),
+                                 static_cast<std::uint8_t>(i)});
         }
-        if (i == 0 || distance < bestDistance) {
-            best = i;
-            bestDistance = distance;
-        }
+        std::sort(m_entries.begin(), m_entries.end(),
+                  [](const Entry& a, const Entry& b) { return a.green < b.green; });
     }
-    return static_cast<std::uint8_t>(best);
-}
+
+    std::uint8_t Find(const float (&wanted)[3]) const {
+        const auto start =
+            std::lower_bound(m_entries.begin(), m_entries.end(), wanted[1],
+                             [](const Entry& entry, float green) { return entry.green < green; });
+        float best = std::numeric_limits<float>::max();
+        std::uint8_t found = 0;
+        auto consider = [&](const Entry& entry) {
+            const float dg = entry.green - wanted[1];
+            if (dg * dg >= best) {
+                return false;
+            }
+            const float dr = entry.red - wanted[0];
+            const float db = entry.blue - wanted[2];
+            const float distance = dr * dr + dg * dg + db * db;
+            if (distance < best) {
+                best = distance;
+                found = entry.index;
+            }
+            return true;
+        };
+        for (auto up = start; up != m_entries.end() && consider(*up); ++up) {
+        }
+        for (auto down = start; down != m_entries.begin() && consider(*(down - 1)); --down) {
+        }
+        return found;
+    }
+
+private:
+    struct Entry {
+        float red;
+        float green;
+        float blue;
+        std::uint8_t index;
+    };
+    std::vector<Entry> m_entries;
+};
 
 // Floyd-Steinberg, running each row in the opposite direction of the last,
 // so the spread error leaves no diagonal grain.
 void Diffuse(const TrueColourSquare& square, ReducedSquare& reduced) {
     constexpr int kWidth = kSquareSide + 2;  // a spare pixel at either end
+    const NearestColour nearest(reduced.colours);
+    // The nearest colour of each wanted one, kept at six bits a channel: a
+    // picture's pixels ask for far fewer colours than they number, and the
+    // error of a neighbour's choice is diffused like any other.
+    std::vector<std::int16_t> chosen(std::size_t{1} << 18, -1);
     std::vector<float> current(kWidth * 3, 0.0f);
     std::vector<float> next(kWidth * 3, 0.0f);
     for (int y = 0; y < kSquareSide; ++y) {
@@ -108,7 +151,13 @@ void Diffuse(const TrueColourSquare& square, ReducedSquare& reduced) {
                                    current[static_cast<std::size_t>((x + 1) * 3 + channel)],
                                0.0f, 255.0f);
             }
-            const std::uint8_t index = Nearest(wanted, reduced.colours);
+            const std::size_t cell = static_cast<std::size_t>(wanted[0]) >> 2 << 12 |
+                                     static_cast<std::size_t>(wanted[1]) >> 2 << 6 |
+                                     static_cast<std::size_t>(wanted[2]) >> 2;
+            if (chosen[cell] < 0) {
+                chosen[cell] = nearest.Find(wanted);
+            }
+            const auto index = static_cast<std::uint8_t>(chosen[cell]);
             reduced.indices[at] = index;
             for (int channel = 0; channel < 3; ++channel) {
                 const float error =

@@ -12,3 +12,10 @@ target_sources(vandrel_platform PRIVATE
     image/qt_image_square.cpp
     image/regular_file.cpp
     image/square_scaler.cpp)
+# The scaler's and the colour reduction's loops run over every pixel of the
+# fixed 256 x 256 square: their comparisons lead a fuzzer to nothing new in
+# a file, and tracing them made each input many times slower.
+if(VANDREL_FUZZ)
+    set_source_files_properties(image/colour_reduction.cpp image/square_scaler.cpp
+        PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
+endif()
