@@ -43,8 +43,9 @@ std::string PixelSize(int width, int height) {
 // The same limits as for the formats Qt reads, on what the header claims.
 bool FitsLimits(int width, int height, std::string* reason) {
     if (static_cast<std::int64_t>(width) * height > image::kLargestPixelCount) {
-        *reason = "the picture has " + PixelSize(width, height) +
-                  ", more than the 8192 x 8192 this program reads";
+        *reason = "the picture has " + PixelSize(width, height) + ", more than the " +
+                  PixelSize(image::kLargestSquareSide, image::kLargestSquareSide) +
+                  " this program reads";
         return false;
     }
     if (static_cast<std::int64_t>(StrideFor(width)) * height > image::kLargestDecodeBytes) {

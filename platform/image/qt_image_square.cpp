@@ -49,7 +49,7 @@ QSize DecodingSize(const QByteArray& format, QSize size) {
 
 // The memory a decoder holds for the picture at once: the decoded image,
 // and for a JPEG the coefficient buffer libjpeg may need on top.
-std::int64_t DecodingBytes(QImageReader& reader, const RegularFile& file, QSize size,
+std::int64_t DecodingBytes(const QImageReader& reader, const RegularFile& file, QSize size,
                            QSize decoding) {
     const QImage::Format format = reader.imageFormat();
     // A reader that cannot tell before decoding is taken at 32 bits a pixel.
@@ -119,10 +119,13 @@ std::optional<TrueColourSquare> ReadSquareWithQt(const RegularFile& file, std::s
     }
     const QSize size = reader.size();
     if (size.isValid()) {
-        if (size.isEmpty() ||
-            static_cast<std::int64_t>(size.width()) * size.height() > kLargestPixelCount) {
-            *reason = "the picture has " + PixelSize(size) +
-                      ", more than the 8192 x 8192 this program reads";
+        if (size.isEmpty()) {
+            *reason = "the picture has no pixels";
+            return std::nullopt;
+        }
+        if (static_cast<std::int64_t>(size.width()) * size.height() > kLargestPixelCount) {
+            *reason = "the picture has " + PixelSize(size) + ", more than the " +
+                      PixelSize({kLargestSquareSide, kLargestSquareSide}) + " this program reads";
             return std::nullopt;
         }
         const QSize decoding = DecodingSize(reader.format(), size);

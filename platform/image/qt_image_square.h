@@ -14,8 +14,11 @@
 
 namespace vandrel::image {
 
-// Pictures larger than this are not read at all, whatever their format.
-inline constexpr std::int64_t kLargestPixelCount = std::int64_t{8192} * 8192;
+// Pictures of more pixels than a square of this side are not read at all,
+// whatever their format.
+inline constexpr int kLargestSquareSide = 8192;
+inline constexpr std::int64_t kLargestPixelCount =
+    std::int64_t{kLargestSquareSide} * kLargestSquareSide;
 
 // The most memory a decoder may hold at once for the picture. Below 64 MiB,
 // so that no allocation reaches the fuzzers' malloc limit. A sequential JPEG

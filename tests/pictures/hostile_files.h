@@ -143,7 +143,8 @@ inline std::vector<HostileFile> HostileFiles() {
              return WriteBytes(dir / "notes.png", {'h', 'e', 'l', 'l', 'o', '\n'});
          }},
         {"a PNG claiming 30000 x 30000 pixels",
-         "the picture has 30000 x 30000 pixels, more than the 8192 x 8192 this program reads",
+         "the picture has 30000 x 30000 pixels, more than the 8192 x 8192 pixels this program "
+         "reads",
          [](const fs::path& dir) {
              return WriteBytes(dir / "claims.png", PngClaiming(30000, 30000));
          }},
@@ -166,7 +167,8 @@ inline std::vector<HostileFile> HostileFiles() {
              return WriteBytes(dir / "cut.png", CutInHalf(QtEncoded(Rainbow(400, 300), "png")));
          }},
         {"a PCX claiming 16384 x 16384 pixels",
-         "the picture has 16384 x 16384 pixels, more than the 8192 x 8192 this program reads",
+         "the picture has 16384 x 16384 pixels, more than the 8192 x 8192 pixels this program "
+         "reads",
          [](const fs::path& dir) {
              std::vector<std::uint8_t> pcx = PcxFile(PlainIndexed(16, 16));
              pcx[8] = pcx[10] = 0xFF;  // the last column and row: 16383
