@@ -115,9 +115,31 @@ ended_in_order() {
         fail "$run: the run was not counted: $(cat "$VANDREL_PROFILE_DIR/KORVANTH.INI")"
 }
 
-# seconds_since START: the time since START, a `date +%s.%N`, to a tenth.
-seconds_since() {
-    awk -v start="$1" -v now="$(date +%s.%N)" 'BEGIN { printf "%.1f", now - start }'
+# ask_to_end HOW SECONDS: SIGTERM (HOW "signal") or the bus's exit command
+# (HOW "bus"); the program must then end in order within SECONDS, and how
+# long it took is shown.
+ask_to_end() {
+    local started
+    started=$(date +%s.%N)
+    if [[ $1 == signal ]]; then
+        kill -TERM "$vandrel_pid"
+    else
+        expect_answer 57665 "()"
+    fi
+    ended_in_order "$2"
+    echo "$mode: $run: ended" \
+        "$(awk -v start="$started" -v now="$(date +%s.%N)" 'BEGIN { printf "%.1f", now - start }')" \
+        "s after the exit was asked for"
+}
+
+# choose_in_file_box NAME: opens the file box over the bus and types NAME
+# into it, as a person would, then Return.
+choose_in_file_box() {
+    expect_answer 57601 "()"
+    open_box Open
+    xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
+    xdotool type --delay 10 "$1"
+    xdotool key Return
 }
 
 # Ids that are not commands: below the commands' range, strings in it (the
@@ -228,7 +250,7 @@ signals() {
 # its answers; then, with a new flood going on, an exit from outside ends the
 # program after at most the benchmark that runs.
 flood() {
-    local answers accepted started exit_kind
+    local answers accepted exit_kind
     for exit_kind in signal bus; do
         start "flood-$exit_kind"
         answers=$("$BUS_FLOOD" org.korvanth.Vandrel 32783 10000)
@@ -240,14 +262,7 @@ flood() {
         "$BUS_FLOOD" org.korvanth.Vandrel 32783 10000 >/dev/null 2>&1 &
         local flood_pid=$!
         sleep 2
-        started=$(date +%s.%N)
-        if [[ $exit_kind == signal ]]; then
-            kill -TERM "$vandrel_pid"
-        else
-            expect_answer 57665 "()"
-        fi
-        ended_in_order 10
-        echo "$mode: $run: ended $(seconds_since "$started") s after the exit was asked for"
+        ask_to_end "$exit_kind" 10
         wait "$flood_pid" || true
     done
 }
@@ -256,28 +271,17 @@ flood() {
 # inside ours: a signal, and the exit command, still close both and end the
 # program in order.
 nested-boxes() {
-    local ending started
+    local ending
     for ending in signal bus; do
         start "nested-$ending"
-        expect_answer 57601 "()"
-        open_box Open
-        xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
-        xdotool type --delay 10 "$WORK/no-such-picture.bmp"
-        xdotool key Return
+        choose_in_file_box "$WORK/no-such-picture.bmp"
         for _ in $(seq 100); do
             (($(xdotool search --onlyvisible --name "^Open\$" 2>/dev/null | wc -l) >= 2)) && break
             sleep 0.1
         done
         (($(xdotool search --onlyvisible --name "^Open\$" | wc -l) >= 2)) ||
             fail "$run: the file box showed no box of its own"
-        started=$(date +%s.%N)
-        if [[ $ending == signal ]]; then
-            kill -TERM "$vandrel_pid"
-        else
-            expect_answer 57665 "()"
-        fi
-        ended_in_order 5
-        echo "$mode: $run: ended $(seconds_since "$started") s after the exit was asked for"
+        ask_to_end "$ending" 5
     done
 }
 
@@ -286,18 +290,13 @@ nested-boxes() {
 fifo() {
     start fifo
     mkfifo "$WORK/a-fifo.bmp"
-    expect_answer 57601 "()"
-    open_box Open
-    xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
-    xdotool type --delay 10 "$WORK/a-fifo.bmp"
-    xdotool key Return
+    choose_in_file_box "$WORK/a-fifo.bmp"
     sleep 2
     local pane
     pane=$(timeout 5 gdbus call --session --dest org.korvanth.Vandrel         --object-path /org/korvanth/Vandrel --method org.korvanth.Vandrel.GetPaneText 1 2>&1) ||
         fail "$run: the program stopped answering after the FIFO was chosen"
     [[ $pane == "('Fps = "* ]] || fail "$run: the frame-rate pane answered \"$pane\""
-    kill -TERM "$vandrel_pid"
-    ended_in_order 10
+    ask_to_end signal 10
 }
 
 # A second copy on the same profile: it says which bus name it took, answers
