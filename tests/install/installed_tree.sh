@@ -5,11 +5,14 @@
 # metadata are valid, that the manual page renders cleanly, and that the
 # installed program resolves its libraries inside the installed tree, and
 # only there, and starts: with no display it must get as far as saying so,
-# which a missing library (the loader's status 127) would prevent.
-# Usage: installed_tree.sh CMAKE BUILD_DIR WORK_DIR BINDIR LIBDIR DATADIR
+# which a missing library (the loader's status 127) would prevent. A build
+# for another processor names its emulator, which then runs the program and
+# its loader.
+# Usage: installed_tree.sh CMAKE BUILD_DIR WORK_DIR BINDIR LIBDIR DATADIR [EMULATOR...]
 set -uo pipefail
 
 cmake=$1 build=$2 work=$3 bindir=$4 libdir=$5 datadir=$6
+emulator=("${@:7}")
 root=$work/root
 app=org.korvanth.Vandrel
 failed=0
@@ -78,10 +81,14 @@ else
 fi
 
 # Each binary must find the platform layer in the installed library folder,
-# never in the build tree it came from.
+# never in the build tree it came from. The loader the program names lists
+# what it finds, as ldd has it do, also for a program of another processor.
 platform=$root/usr/$libdir/vandrel/libvandrel-platform.so
+loader=$(readelf -l "$root/usr/$bindir/vandrel" |
+    sed -n 's/.*Requesting program interpreter: \(.*\)]$/\1/p')
 for binary in "$root/usr/$bindir/vandrel" "$root/usr/$libdir/vandrel/libwing32.so"; do
-    resolved=$(env -u LD_LIBRARY_PATH ldd "$binary" | awk '$1 == "libvandrel-platform.so" { print $3 }')
+    resolved=$(env -u LD_LIBRARY_PATH "${emulator[@]}" "$loader" --list "$binary" |
+        awk '$1 == "libvandrel-platform.so" { print $3 }')
     if [[ -z "$resolved" || "$(realpath -m "$resolved")" != "$(realpath "$platform")" ]]; then
         fail "${binary#"$root"/} finds libvandrel-platform.so at '${resolved:-nowhere}', not in the installed library folder"
     fi
@@ -93,7 +100,7 @@ done
     fail "a binary in the installed tree searches for libraries outside it"
 
 stderr=$(env -u LD_LIBRARY_PATH -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-    "$root/usr/$bindir/vandrel" 2>&1 >/dev/null)
+    "${emulator[@]}" "$root/usr/$bindir/vandrel" 2>&1 >/dev/null)
 status=$?
 echo "installed vandrel without a display: status $status: $stderr"
 if ((status != 1)) || [[ "$stderr" != "vandrel: cannot open the display"* ]]; then
