@@ -4,13 +4,13 @@
 set -euo pipefail
 
 # What building the program and its component needs, and running them.
-VANDREL_BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev libsdl2-dev)
+VANDREL_BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev libsdl2-dev libleptonica-dev)
 # What the tests, benchmarks, fuzzers and package checks need on top.
 VANDREL_TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format xvfb xauth xdotool x11-apps imagemagick sox
     openbox dbus libglib2.0-bin desktop-file-utils dpkg-dev lintian appstream man-db
-    weston qt6-wayland
+    weston qt6-wayland time
 )
 
 # What building for 64-bit ARM needs on top, beside this machine's own: the

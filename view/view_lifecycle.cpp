@@ -1,6 +1,5 @@
 // The view's construction, creation, drawing, sizing and destruction: where
 // it reads its settings, starts the WinG binding and counts the runs.
-#include <climits>
 #include <cstdlib>
 #include <new>
 
@@ -27,8 +26,8 @@ constexpr int kSourceBytes = 256 * 256;
 // The settings read at creation.
 int g_bDoNotUseWinG = 0;
 int g_nNumRuns = 0;
-// The run counter is written back only when it was read: a view whose
-// creation failed before that must not overwrite the real count with 1.
+// The run is counted only when the counter was read: a view whose creation
+// failed before that was never a run.
 bool g_bNumRunsRead = false;
 
 }  // namespace
@@ -147,12 +146,10 @@ CVandrelView::~CVandrelView() {
         m_arrTuneRes.SetAt(i, nullptr);
     }
     if (g_bNumRunsRead) {
-        CString count;
-        // At the largest count the counter stays there: wrapping would make
-        // the next run a first run again.
-        const int runs = g_nNumRuns < INT_MAX ? g_nNumRuns + 1 : INT_MAX;
-        count.Format("%d", runs);
-        // A run that cannot be counted is not worth disturbing the exit for.
-        WritePrivateProfileStringA("Vandrel", "Num Runs", count, kSettingsFile);
+        // Counted on what the file holds now rather than on what it held at
+        // start: another copy of the program may have counted its own run
+        // since. A run that cannot be counted is told of on standard error,
+        // but is not worth disturbing the exit for.
+        vandrel::profile::IncrementInt("Vandrel", "Num Runs", kSettingsFile);
     }
 }

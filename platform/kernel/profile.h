@@ -1,19 +1,27 @@
 // Profile (INI) files. A file named without a folder lives in the profile
-// folder: $VANDREL_PROFILE_DIR when set, else $XDG_CONFIG_HOME/vandrel when
-// that is an absolute path, else .config/vandrel in the home folder ($HOME,
-// or the password database's when that is unset or relative). With none of
-// these, settings read as defaults and are not written; never the current
-// folder. Sections and keys match without regard to case. A missing,
-// unreadable or oversized file, or anything but a regular file, reads as
-// defaults and is never written over.
+// folder: $VANDREL_PROFILE_DIR when that is an absolute path, else
+// $XDG_CONFIG_HOME/vandrel when that is one, else .config/vandrel in the
+// home folder ($HOME, or the password database's when that is unset or
+// relative). A relative folder is ignored, since it would be the current
+// one, wherever that happens to be; with no folder at all, settings read as
+// defaults and are not written. Sections and keys match without regard to
+// case. A missing, unreadable or oversized file, or anything but a regular
+// file, reads as defaults and is never written over; nor is a file whose
+// new text would be oversized.
 //
 // A write keeps the rest of the file and replaces it atomically, so a crash
 // never leaves a half-written file: the new text goes to "<file>.tmp" beside
-// the file, locked while it is written, and is renamed over it. A crash
-// leaves at most that one temporary, which the next write reuses. The file
-// keeps its permissions (a new one is private to the user, 0600), and a
-// symbolic link is written through: its target is replaced, in the
-// target's own folder, and the link stays.
+// the file, created afresh and locked while it is written, and is renamed
+// over it. A crash leaves at most that one temporary, which the next write
+// removes (profile_temporary.h says what else it clears out of its way).
+// The file keeps its permissions (a new one is private to the user, 0600),
+// and a symbolic link is written through: its target is replaced, in the
+// target's own folder, and the link stays. A file with other hard links is
+// replaced under this name only: the other names keep the old text, since
+// only a write in place could reach them, and that a crash could tear.
+//
+// A write that fails says so in one line on standard error, naming the key,
+// the file and the reason.
 #pragma once
 
 #include <cstddef>
@@ -46,5 +54,11 @@ inline constexpr std::size_t kLargestProfile = 256 * 1024;
 
 // Where a profile file of that name lives; nothing when no folder is usable.
 std::optional<std::string> PathFor(const std::string& fileName);
+
+// Adds one to the key's value as GetPrivateProfileIntA reads it (0 when
+// missing), up to INT_MAX, all in one locked rewrite: another process
+// counting in the same file at the same time loses nothing. False when the
+// file could not be written.
+bool IncrementInt(LPCSTR section, LPCSTR key, LPCSTR fileName);
 
 }  // namespace vandrel::profile

@@ -1,50 +1,25 @@
 #include "platform/kernel/profile_file.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
-#include <thread>
+#include <system_error>
 
+#include "platform/kernel/file_descriptor.h"
 #include "platform/kernel/profile.h"
+#include "platform/kernel/profile_temporary.h"
 
 namespace vandrel::profile {
 namespace {
 
 // A symbolic link chain longer than this is taken for a loop.
 constexpr int kMostLinks = 40;
-// How long a write waits for another process writing the same file.
-constexpr int kLockAttempts = 200;
-constexpr std::chrono::milliseconds kLockPause{10};
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (m_fd >= 0) {
-            close(m_fd);
-        }
-    }
-    int get() const { return m_fd; }
-    // Closes now, for the caller that must know whether it worked.
-    bool Close() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return close(fd) == 0;
-    }
-
-private:
-    int m_fd;
-};
 
 }  // namespace
 
@@ -56,9 +31,14 @@ ReadResult ReadFile(const std::string& path, std::string* text) {
         return errno == ENOENT ? ReadResult::kMissing : ReadResult::kUnreadable;
     }
     struct stat status {};
-    if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        static_cast<std::uintmax_t>(status.st_size) > kLargestProfile) {
+    if (fstat(file.get(), &status) != 0) {
         return ReadResult::kUnreadable;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return ReadResult::kNotRegular;
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > kLargestProfile) {
+        return ReadResult::kTooLarge;
     }
     // The file may grow while it is read: reading goes on to one byte past
     // the limit to notice that.
@@ -84,7 +64,7 @@ ReadResult ReadFile(const std::string& path, std::string* text) {
         filled += static_cast<std::size_t>(got);
     }
     if (filled > kLargestProfile) {
-        return ReadResult::kUnreadable;
+        return ReadResult::kTooLarge;
     }
     contents.resize(filled);
     *text = std::move(contents);
@@ -106,7 +86,11 @@ std::string FolderOf(const std::string& path) {
 bool MakeFolders(const std::string& folder) {
     struct stat status {};
     if (stat(folder.c_str(), &status) == 0) {
-        return S_ISDIR(status.st_mode);
+        if (S_ISDIR(status.st_mode)) {
+            return true;
+        }
+        errno = ENOTDIR;
+        return false;
     }
     if (errno != ENOENT || folder == "/" || folder == ".") {
         return false;
@@ -118,8 +102,8 @@ bool MakeFolders(const std::string& folder) {
 }
 
 // The file a write must replace: the path itself, or the end of the chain
-// of symbolic links that starts there (which need not exist yet). Nothing
-// for a loop.
+// of symbolic links that starts there (which need not exist yet). Nothing,
+// with errno saying why, for a loop or a link that cannot be read.
 std::optional<std::string> FollowLinks(std::string path) {
     for (int hop = 0; hop <= kMostLinks; ++hop) {
         struct stat status {};
@@ -131,45 +115,17 @@ std::optional<std::string> FollowLinks(std::string path) {
         }
         std::string target(PATH_MAX, '\0');
         const ssize_t length = readlink(path.c_str(), target.data(), target.size());
-        if (length < 0 || static_cast<std::size_t>(length) >= target.size()) {
+        if (length < 0) {
+            return std::nullopt;
+        }
+        if (static_cast<std::size_t>(length) >= target.size()) {
+            errno = ENAMETOOLONG;
             return std::nullopt;
         }
         target.resize(static_cast<std::size_t>(length));
         path = target.front() == '/' ? target : FolderOf(path) + "/" + target;
     }
-    return std::nullopt;
-}
-
-// Opens and locks the temporary beside the target. The one that renames it
-// holds the lock, so after taking the lock we check the name still means
-// the file we locked; if not, another writer finished with it and we start
-// again on a new one.
-std::optional<int> LockTemporary(const std::string& temporary) {
-    for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
-        const int fd =
-            open(temporary.c_str(),
-                 O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            return std::nullopt;
-        }
-        struct stat locked {};
-        if (fstat(fd, &locked) != 0 || !S_ISREG(locked.st_mode)) {
-            close(fd);  // something else has the name: no write can go through it
-            return std::nullopt;
-        }
-        struct stat named {};
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            if (lstat(temporary.c_str(), &named) == 0 && locked.st_dev == named.st_dev &&
-                locked.st_ino == named.st_ino) {
-                return fd;
-            }
-        } else if (errno != EWOULDBLOCK) {
-            close(fd);
-            return std::nullopt;
-        }
-        close(fd);
-        std::this_thread::sleep_for(kLockPause);
-    }
+    errno = ELOOP;
     return std::nullopt;
 }
 
@@ -190,6 +146,53 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
+bool Fail(std::string* failure, std::string why) {
+    *failure = std::move(why);
+    return false;
+}
+
+bool FailWithError(std::string* failure, const std::string& doing) {
+    return Fail(failure, doing + std::generic_category().message(errno));
+}
+
+const std::string& SizeLimitText() {
+    static const std::string text = std::to_string(kLargestProfile / 1024) + " KiB";
+    return text;
+}
+
+// Writes the edited text of the target into the temporary, with the
+// target's permissions (a new file's are the user's alone).
+bool FillTemporary(int fd, const std::string& target, const std::function<void(IniDocument&)>& edit,
+                   std::string* failure) {
+    std::string text;
+    const ReadResult read = ReadFile(target, &text);
+    switch (read) {
+        case ReadResult::kRead:
+        case ReadResult::kMissing:
+            break;
+        case ReadResult::kNotRegular:
+            return Fail(failure, "it is not a regular file");
+        case ReadResult::kTooLarge:
+            return Fail(failure, "it is larger than " + SizeLimitText());
+        case ReadResult::kUnreadable:
+            return FailWithError(failure, "cannot read it: ");
+    }
+    mode_t mode = 0600;
+    if (struct stat status{}; read == ReadResult::kRead && stat(target.c_str(), &status) == 0) {
+        mode = status.st_mode & 0777;
+    }
+    IniDocument document = IniDocument::Parse(text);
+    edit(document);
+    const std::string written = document.Text();
+    if (written.size() > kLargestProfile) {
+        return Fail(failure, "it would grow past " + SizeLimitText());
+    }
+    if (!WriteAll(fd, written) || fchmod(fd, mode) != 0 || fsync(fd) != 0) {
+        return FailWithError(failure, "");
+    }
+    return true;
+}
+
 // Makes the rename itself survive a power cut; a folder that cannot be
 // synced costs only that.
 void SyncFolder(const std::string& folder) {
@@ -201,39 +204,32 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
-bool RewriteFile(const std::string& path, const std::function<void(IniDocument&)>& edit) {
+bool RewriteFile(const std::string& path, const std::function<void(IniDocument&)>& edit,
+                 std::string* failure) {
     if (!MakeFolders(FolderOf(path))) {
-        return false;
+        return FailWithError(failure, "cannot make its folder: ");
     }
     const auto target = FollowLinks(path);
     if (!target) {
-        return false;
+        return FailWithError(failure, "cannot follow its link: ");
     }
     const std::string temporary = *target + ".tmp";
-    const auto locked = LockTemporary(temporary);
+    auto locked = CreateLockedTemporary(FolderOf(*target), temporary, failure);
     if (!locked) {
         return false;
     }
-    FileDescriptor file(*locked);
-    std::string text;
-    const ReadResult read = ReadFile(*target, &text);
-    mode_t mode = 0600;
-    if (struct stat status{}; read == ReadResult::kRead && stat(target->c_str(), &status) == 0) {
-        mode = status.st_mode & 0777;
+    FileDescriptor& file = *locked;
+    bool ok = FillTemporary(file.get(), *target, edit, failure);
+    if (ok && std::rename(temporary.c_str(), target->c_str()) != 0) {
+        ok = FailWithError(failure, "cannot rename its temporary over it: ");
     }
-    bool ok = read != ReadResult::kUnreadable;
-    if (ok) {
-        IniDocument document = IniDocument::Parse(text);
-        edit(document);
-        ok = ftruncate(file.get(), 0) == 0 && WriteAll(file.get(), document.Text()) &&
-             fchmod(file.get(), mode) == 0 && fsync(file.get()) == 0;
-    }
-    ok = ok && std::rename(temporary.c_str(), target->c_str()) == 0;
     if (!ok) {
         // Still ours while we hold the lock.
         unlink(temporary.c_str());
     }
-    ok = file.Close() && ok;
+    if (!file.Close() && ok) {
+        ok = FailWithError(failure, "");
+    }
     if (ok) {
         SyncFolder(FolderOf(*target));
     }

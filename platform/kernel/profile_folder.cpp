@@ -35,10 +35,12 @@ std::optional<std::string> HomeFolder() {
 }
 
 std::optional<std::string> ProfileFolder() {
-    if (const char* dir = std::getenv("VANDREL_PROFILE_DIR"); dir != nullptr && *dir != '\0') {
+    // A relative folder would be wherever the program happens to be started
+    // from, which is no place for settings: ignored, as a relative
+    // XDG_CONFIG_HOME is by its own rules.
+    if (const char* dir = std::getenv("VANDREL_PROFILE_DIR"); IsAbsolute(dir)) {
         return dir;
     }
-    // A relative XDG_CONFIG_HOME is invalid by its own rules: ignored.
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); IsAbsolute(config)) {
         return std::string(config) + "/vandrel";
     }

@@ -5,5 +5,6 @@ target_sources(vandrel_platform PRIVATE
     kernel/profile.cpp
     kernel/profile_file.cpp
     kernel/profile_folder.cpp
+    kernel/profile_temporary.cpp
     kernel/resources.cpp
     kernel/shared_object_check.cpp)

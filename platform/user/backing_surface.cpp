@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/user/screen_extent.h"
+
 namespace vandrel::user {
 
 namespace {
@@ -96,34 +98,49 @@ QImage* WritableScreenPart(QPainter& painter, const RECT& part, gdi::DeviceMappi
     return screen;
 }
 
+// Draws `area` of a window a band of rows at a time: `fill` writes a band into
+// the top left of one small image, which the painter then places, clipped
+// and scaled as it paints. No image of a large window's whole area is made
+// for that.
+template <class Fill>
+void DrawInBands(QPainter& painter, const QRect& area, Fill fill) {
+    constexpr int kBandPixels = 1 << 18;
+    const int rows = std::max(1, kBandPixels / area.width());
+    QImage band(area.width(), std::min(rows, area.height()), QImage::Format_RGB32);
+    for (int top = area.top(); top <= area.bottom(); top += rows) {
+        const QRect part(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top));
+        fill(band, part);
+        painter.drawImage(part, band, QRect(QPoint(0, 0), part.size()));
+    }
+}
+
 // Shows `part` of a window image. The graphics layer leaves each pixel's top
 // byte 0; Qt copies that byte as it stands into a screen image with an alpha
 // channel, and a Wayland compositor then shows those pixels as holes in the
 // window. So they are made opaque on the way: written into the screen's
-// image directly where it has one pixel for each of the window's, else drawn
-// from an opaque copy that the painter scales.
+// image directly where it has one pixel for each of the window's, else
+// copied into bands that the painter scales.
 void DrawOpaque(QPainter& painter, const QImage& image, const QRect& part) {
     constexpr std::uint32_t kOpaque = 0xFF000000u;
+    const auto CopyOpaque = [&image](const QRect& from, QImage& into, QPoint at) {
+        for (int y = 0; y < from.height(); ++y) {
+            const auto* in =
+                reinterpret_cast<const std::uint32_t*>(image.constScanLine(from.y() + y)) +
+                from.x();
+            auto* out = reinterpret_cast<std::uint32_t*>(into.scanLine(at.y() + y)) + at.x();
+            std::transform(in, in + from.width(), out,
+                           [](std::uint32_t pixel) { return pixel | kOpaque; });
+        }
+    };
     gdi::DeviceMapping mapping;
     QRect target;
     QImage* screen = WritableScreenPart(painter, ToRECT(part), mapping, target);
     if (screen == nullptr || mapping.scale != 1.0) {
-        QImage opaque = image.copy(part);
-        for (int y = 0; y < opaque.height(); ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(opaque.scanLine(y));
-            std::transform(row, row + opaque.width(), row,
-                           [](std::uint32_t pixel) { return pixel | kOpaque; });
-        }
-        painter.drawImage(part, opaque);
+        DrawInBands(painter, part,
+                    [&](QImage& band, const QRect& rows) { CopyOpaque(rows, band, QPoint(0, 0)); });
         return;
     }
-    for (int y = 0; y < part.height(); ++y) {
-        const auto* from =
-            reinterpret_cast<const std::uint32_t*>(image.constScanLine(part.y() + y)) + part.x();
-        auto* to = reinterpret_cast<std::uint32_t*>(screen->scanLine(target.y() + y)) + target.x();
-        std::transform(from, from + part.width(), to,
-                       [](std::uint32_t pixel) { return pixel | kOpaque; });
-    }
+    CopyOpaque(part, *screen, target.topLeft());
 }
 
 }  // namespace
@@ -136,43 +153,57 @@ BackingSurface::~BackingSurface() {
     gdi::ForgetSurface(*this);
 }
 
-void BackingSurface::Sync() {
-    const QSize size = m_area != nullptr ? m_area->size().expandedTo(QSize(1, 1)) : QSize(1, 1);
-    if (m_image.size() == size) {
-        return;
+bool BackingSurface::Sync() {
+    const QSize widget = m_area != nullptr ? m_area->size() : QSize(1, 1);
+    const QSize size = widget.boundedTo(ScreenExtent()).expandedTo(QSize(1, 1));
+    if (m_size == size) {
+        return false;
     }
+    m_size = size;
     m_pending.reset();
-    m_image = CacheAlignedImage(size);
-    m_image.fill(Qt::white);
-    m_slots.assign(static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()),
-                   0);
+    m_image = QImage();
+    std::vector<BYTE>().swap(m_slots);
+    return true;
+}
+
+QImage& BackingSurface::Colours() {
+    if (m_image.isNull()) {
+        m_image = CacheAlignedImage(m_size);
+        m_image.fill(Qt::white);
+    }
+    return m_image;
 }
 
 gdi::PixelBuffer BackingSurface::Pixels() {
     Settle();
     if (gdi::DisplayPixelFormat() == gdi::PixelFormat::Xrgb32) {
-        return XrgbBufferOf(m_image);
+        return XrgbBufferOf(Colours());
     }
     return SlotBuffer();
 }
 
 gdi::PixelBuffer BackingSurface::SlotBuffer() {
+    const std::size_t count =
+        static_cast<std::size_t>(m_size.width()) * static_cast<std::size_t>(m_size.height());
+    if (m_slots.size() != count) {
+        m_slots.assign(count, 0);
+    }
     gdi::PixelBuffer buffer;
     buffer.topRow = m_slots.data();
-    buffer.width = m_image.width();
-    buffer.height = m_image.height();
-    buffer.stride = m_image.width();
+    buffer.width = m_size.width();
+    buffer.height = m_size.height();
+    buffer.stride = m_size.width();
     buffer.format = gdi::PixelFormat::SystemIndex8;
     return buffer;
 }
 
 gdi::SurfaceLayout BackingSurface::Layout() {
-    return {m_image.width(), m_image.height(), gdi::DisplayPixelFormat()};
+    return {m_size.width(), m_size.height(), gdi::DisplayPixelFormat()};
 }
 
 const QImage& BackingSurface::Image() {
     Settle();
-    return m_image;
+    return Colours();
 }
 
 void BackingSurface::Settle() {
@@ -180,7 +211,7 @@ void BackingSurface::Settle() {
         return;
     }
     const QRect area = ToQRect(m_pending->Area());
-    if (m_image.rect().contains(area)) {
+    if (QRect(QPoint(0, 0), m_size).contains(area) && !Colours().isNull()) {
         // On the palette display the slots are what drawing calls read; the
         // colours are what the screen shows of them.
         if (gdi::DisplayPixelFormat() == gdi::PixelFormat::SystemIndex8) {
@@ -190,6 +221,10 @@ void BackingSurface::Settle() {
         m_pending->DrawAt(XrgbBufferOf(m_image), gdi::DeviceMapping{},
                           gdi::SurfaceDrawing::TopByte::kZero);
     }
+    m_pending.reset();
+}
+
+void BackingSurface::Discard() {
     m_pending.reset();
 }
 
@@ -206,21 +241,34 @@ void BackingSurface::Present(std::unique_ptr<gdi::SurfaceDrawing> drawing) {
     }
 }
 
-void BackingSurface::Paint(QPainter& painter, const QRect& area) {
+void BackingSurface::Paint(QPainter& painter, const QRect& requested) {
+    // Beyond the part kept, no screen can show anything.
+    const QRect area = requested & QRect(QPoint(0, 0), m_size);
     // The image is up to date outside the area of a drawing still held.
     QRegion fromImage(area);
     if (m_pending != nullptr) {
         const QRect part = area & ToQRect(m_pending->Area());
         if (!part.isEmpty()) {
-            if (PaintPendingDirectly(painter, part)) {
-                fromImage -= part;
-            } else {
-                Settle();
+            // Where the painter does not let it be written straight into the
+            // screen's image, it is drawn through bands rather than brought
+            // into this image, which it may cover whole and so never need.
+            if (!PaintPendingDirectly(painter, part)) {
+                DrawInBands(painter, part, [this](QImage& band, const QRect& rows) {
+                    const gdi::DeviceMapping toBand{1.0, -static_cast<double>(rows.left()),
+                                                    -static_cast<double>(rows.top())};
+                    m_pending->DrawPartAt(XrgbBufferOf(band), toBand,
+                                          gdi::SurfaceDrawing::TopByte::kOpaque, ToRECT(rows));
+                });
             }
+            fromImage -= part;
         }
     }
     for (const QRect& rect : fromImage) {
-        DrawOpaque(painter, m_image, rect);
+        if (m_image.isNull()) {
+            painter.fillRect(rect, Qt::white);
+        } else {
+            DrawOpaque(painter, m_image, rect);
+        }
     }
 }
 
@@ -239,7 +287,7 @@ bool BackingSurface::PaintPendingDirectly(QPainter& painter, const QRect& part) 
 
 void BackingSurface::PixelsChanged(const RECT& area) {
     if (gdi::DisplayPixelFormat() != gdi::PixelFormat::Xrgb32) {
-        gdi::ConvertToXrgb(Pixels(), area, XrgbBufferOf(m_image));
+        gdi::ConvertToXrgb(Pixels(), area, XrgbBufferOf(Colours()));
     }
     // Drawing reaches the screen before the call returns, as it does on the
     // display the program was written for: a frame presented outside a

@@ -13,11 +13,11 @@ BOOL EndDialog(HWND dialog, int result);
 
 namespace vandrel::user {
 
-// Builds a dialog box from `dialogTemplate`: the box, hidden, placed from its
-// owner's client area and sized in the units of its font; its controls; then
-// WM_INITDIALOG to `procedure`, and the box shown if the template says
-// visible. Icons come from `instance`'s resources. Null when it cannot be
-// made.
+// Builds a dialog box from `dialogTemplate`: the box, hidden, sized in the
+// units of its font; its controls; then WM_INITDIALOG to `procedure`, and the
+// box shown if the template says visible. It opens over its owner, as every
+// box does (box_placement.h), whatever place the template gives it. Icons come from `instance`'s
+// resources. Null when it cannot be made.
 HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& dialogTemplate, HWND owner,
                               WindowProcedure procedure);
 // Shows `dialog` if it is hidden and runs the window system's messages until

@@ -52,14 +52,6 @@ bool CreateControl(HINSTANCE instance, HWND dialog, const DialogControl& control
     return true;
 }
 
-QPoint ClientOrigin(HWND owner) {
-    const WindowRecord* record = FindWindowRecord(owner);
-    if (record == nullptr || record->clientArea == nullptr) {
-        return {0, 0};
-    }
-    return record->clientArea->mapToGlobal(QPoint(0, 0));
-}
-
 }  // namespace
 
 HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& dialogTemplate, HWND owner,
@@ -87,8 +79,6 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& dialogTe
     ApplyDialogColors(widget);
     widget.setFixedSize(HorizontalPixels(dialogTemplate.cx, base),
                         VerticalPixels(dialogTemplate.cy, base));
-    widget.move(ClientOrigin(owner) + QPoint(HorizontalPixels(dialogTemplate.x, base),
-                                             VerticalPixels(dialogTemplate.y, base)));
     for (const DialogControl& control : dialogTemplate.controls) {
         if (!CreateControl(instance, dialog, control, base)) {
             DestroyWindow(dialog);

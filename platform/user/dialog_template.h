@@ -46,8 +46,9 @@ struct DialogControl {
 
 struct DialogTemplate {
     DWORD style;
-    // The box's place relative to its owner's client area, and the size of
-    // its own client area.
+    // The box's place relative to its owner's client area, as the resources
+    // give it (boxes open over their owner instead, kept on its screen), and
+    // the size of its own client area.
     short x;
     short y;
     short cx;

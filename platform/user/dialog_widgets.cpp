@@ -54,7 +54,7 @@ QWidget* CreatePushButton(const WindowRecord& record, QWidget* parent) {
 }  // namespace
 
 DialogWidget::DialogWidget(HWND window, DWORD style, QWidget* owner)
-    : QDialog(owner), m_window(window) {
+    : PlacedOverOwner<QDialog>(owner), m_window(window) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
     if ((style & WS_CAPTION) == WS_CAPTION) {
         flags |= Qt::WindowTitleHint;

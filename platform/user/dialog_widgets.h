@@ -5,12 +5,13 @@
 
 #include <QDialog>
 
+#include "platform/user/box_placement.h"
 #include "platform/user/controls.h"
 #include "platform/user/window_record.h"
 
 namespace vandrel::user {
 
-class DialogWidget : public QDialog {
+class DialogWidget : public PlacedOverOwner<QDialog> {
 public:
     DialogWidget(HWND window, DWORD style, QWidget* owner);
 

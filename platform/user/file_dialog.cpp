@@ -1,5 +1,6 @@
 #include <QFileDialog>
 
+#include "platform/user/box_placement.h"
 #include "platform/user/file_dialog_api.h"
 #include "platform/user/hooks.h"
 #include "platform/user/modal_loop.h"
@@ -24,8 +25,9 @@ bool AskForFileToOpen(HWND owner, std::string* path) {
         return answer.has_value();
     }
     const WindowRecord* ownerRecord = FindWindowRecord(owner);
-    QFileDialog dialog(ownerRecord != nullptr ? ownerRecord->widget.data() : nullptr,
-                       QStringLiteral("Open"), QString(), QStringLiteral("All Files (*)"));
+    PlacedOverOwner<QFileDialog> dialog(
+        ownerRecord != nullptr ? ownerRecord->widget.data() : nullptr, QStringLiteral("Open"),
+        QString(), QStringLiteral("All Files (*)"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

@@ -1,5 +1,6 @@
 #include <QMessageBox>
 
+#include "platform/user/box_placement.h"
 #include "platform/user/dialog_colors.h"
 #include "platform/user/hooks.h"
 #include "platform/user/message_box_api.h"
@@ -36,8 +37,8 @@ QMessageBox::Icon IconFor(UINT type) {
 
 int ShowBox(HWND owner, const QString& text, const QString& caption, UINT type) {
     const WindowRecord* ownerRecord = FindWindowRecord(owner);
-    QMessageBox box(IconFor(type), caption, text, QMessageBox::NoButton,
-                    ownerRecord != nullptr ? ownerRecord->widget.data() : nullptr);
+    PlacedOverOwner<QMessageBox> box(IconFor(type), caption, text, QMessageBox::NoButton,
+                                     ownerRecord != nullptr ? ownerRecord->widget.data() : nullptr);
     switch (type & MB_TYPEMASK) {
         case MB_OKCANCEL:
             box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);

@@ -7,19 +7,24 @@
 
 #include "platform/gdi/window_surface.h"
 #include "platform/user/key_router.h"
+#include "platform/user/paint_check.h"
 #include "platform/user/paint_internal.h"
+#include "platform/user/screen_extent.h"
 #include "platform/user/window_api.h"
 
 namespace vandrel::user {
 namespace {
 
 QApplication* g_application = nullptr;
+// Why the display could not be used, once that is known: every later
+// attempt fails the same way without connecting again.
+std::string g_failure;
 bool g_opening = false;
 QString g_openingWarning;
 
 // Qt gives up with a fatal message when it cannot reach the display; while
-// the application object is being made, that becomes one clear line and a
-// failure status instead of an abort.
+// the application object is being made and tried, that becomes one clear
+// line and a failure status instead of an abort.
 void ReportFatalWhileOpening(QtMsgType type, const QMessageLogContext& /*context*/,
                              const QString& message) {
     if (g_opening) {
@@ -61,6 +66,10 @@ bool OpenDisplay(std::string* error) {
     if (g_application != nullptr) {
         return true;
     }
+    if (!g_failure.empty()) {
+        *error = g_failure;
+        return false;
+    }
     if (!HasDisplayToTry()) {
         *error = "no display is set (neither DISPLAY nor WAYLAND_DISPLAY)";
         return false;
@@ -71,12 +80,22 @@ bool OpenDisplay(std::string* error) {
     const QtMessageHandler previous = qInstallMessageHandler(ReportFatalWhileOpening);
     g_opening = true;
     g_application = new QApplication(argc, argv);
+    std::string reason;
+    const bool paints = CanPaintWindows(&reason);
     g_opening = false;
     qInstallMessageHandler(previous);
+    if (!paints) {
+        delete g_application;
+        g_application = nullptr;
+        g_failure = reason;
+        *error = reason;
+        return false;
+    }
     // The program's loop decides when it ends, not the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallKeyRouter(*g_application);
     ProvideWindowSurfaces();
+    FollowScreenChanges();
     gdi::SetScreenResolution(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     return true;
 }

@@ -1,6 +1,7 @@
 set(vandrel_user_sources
     user/accelerators.cpp
     user/backing_surface.cpp
+    user/box_placement.cpp
     user/controls.cpp
     user/cursor.cpp
     user/dialog_colors.cpp
@@ -19,7 +20,9 @@ set(vandrel_user_sources
     user/modal_loop.cpp
     user/modal_state.cpp
     user/paint.cpp
+    user/paint_check.cpp
     user/qt_host.cpp
+    user/screen_extent.cpp
     user/strings.cpp
     user/termination_signals.cpp
     user/widgets.cpp

@@ -41,9 +41,14 @@ struct WindowRecord {
 WindowRecord* FindWindowRecord(HWND window);
 // Sends a message straight to a window's procedure; 0 for an unknown window.
 LRESULT CallProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// Keeps the backing image as large as the client area.
+// Keeps the backing image as large as the client area, as far as the screens
+// can show it.
 void SyncBacking(WindowRecord& record);
-// Brings the drawings every window's backing image holds into it.
+// Every window's image follows the screens' extent; windows whose image
+// changed size are painted again.
+void SyncBackingsToScreens();
+// Brings the drawings every window's backing image holds into it; a window
+// being destroyed, never to be shown again, lets go of its drawing instead.
 void SettleAllDrawings();
 // The first visible window with something to paint, or null.
 HWND NextWindowToPaint();

@@ -100,9 +100,22 @@ void SyncBacking(WindowRecord& record) {
     record.backing->Sync();
 }
 
+void SyncBackingsToScreens() {
+    for (const auto& [value, record] : TheRegistry().windows) {
+        if (record->backing != nullptr && record->backing->Sync()) {
+            InvalidateRect(record->handle, nullptr, TRUE);
+        }
+    }
+}
+
 void SettleAllDrawings() {
     for (const auto& [value, record] : TheRegistry().windows) {
-        if (record->backing != nullptr) {
+        if (record->backing == nullptr) {
+            continue;
+        }
+        if (record->destroying) {
+            record->backing->Discard();
+        } else {
             record->backing->Settle();
         }
     }

@@ -1,7 +1,8 @@
 // The settings file as the program finds it in the profile folder: read
-// through the same calls the program makes at start-up, then written as it
-// writes at exit, then read again. What was written must read back, and a
-// write that is refused must leave the file as it was.
+// through the same calls the program makes at start-up, then written, and
+// counted as the exit counts a run, then read again. What was written must
+// read back, and a write that is refused must leave the file as it was.
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -43,6 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(GetPrivateProfileIntA("Vandrel", "Num Runs", 0, kSettingsFile) == 4096);
     } else {
         Require(Contents(path) == original);
+    }
+    const std::string uncounted = Contents(path);
+    const auto runs =
+        static_cast<INT>(GetPrivateProfileIntA("Vandrel", "Num Runs", 0, kSettingsFile));
+    if (vandrel::profile::IncrementInt("Vandrel", "Num Runs", kSettingsFile)) {
+        Require(static_cast<INT>(GetPrivateProfileIntA("Vandrel", "Num Runs", 0, kSettingsFile)) ==
+                (runs < INT_MAX ? runs + 1 : INT_MAX));
+    } else {
+        Require(Contents(path) == uncounted);
     }
     if (WritePrivateProfileStringA("WinG", nullptr, nullptr, kSettingsFile)) {
         Require(GetPrivateProfileIntA("WinG", "Do Not Use", 77, kSettingsFile) == 77);

@@ -1,6 +1,10 @@
 // Writes the fuzzers' starting corpus: a few sound inputs of each kind, and
 // inputs that once made a reader misbehave, kept so that every run tries
 // them again first.
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -9,6 +13,7 @@
 #include <vector>
 
 #include "surface/picture_formats.h"
+#include "tests/pictures/indexed_files.h"
 
 using namespace vandrel::pictures;
 namespace fs = std::filesystem;
@@ -159,6 +164,37 @@ std::vector<BYTE> Text(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
+// A small picture of smooth colours, in each form the picture loader reads.
+QImage SmallPicture(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, 128));
+        }
+    }
+    return image;
+}
+
+std::vector<BYTE> QtFile(const QImage& image, const char* format, bool progressive = false) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return {buffer.data().begin(), buffer.data().end()};
+}
+
+vandrel::testing::IndexedPicture SmallIndexed(int width, int height) {
+    vandrel::testing::IndexedPicture picture{width, height, {}, {}};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        picture.colours.push_back(i << 16 | (255 - i) << 8 | (i * 3 & 0xFF));
+    }
+    for (int i = 0; i < width * height; ++i) {
+        picture.indices.push_back(static_cast<BYTE>(i * 7));
+    }
+    return picture;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -176,6 +212,13 @@ int main(int argc, char** argv) {
     Write(out / "pcx_file" / "largest_claimed", PcxClaimingTheLargestPicture());
     Write(out / "palette_files" / "bmp", BmpFile(4, 4));
     Write(out / "palette_files" / "pcx", PcxFile(4, 4));
+    Write(out / "picture_file" / "png", QtFile(SmallPicture(24, 16), "png"));
+    Write(out / "picture_file" / "jpeg", QtFile(SmallPicture(16, 24), "jpeg"));
+    Write(out / "picture_file" / "progressive_jpeg", QtFile(SmallPicture(16, 16), "jpeg", true));
+    Write(out / "picture_file" / "gif", vandrel::testing::GifFile(SmallIndexed(12, 9), 3));
+    Write(out / "picture_file" / "bmp", BmpFile(16, 16));
+    Write(out / "picture_file" / "bmp24", QtFile(SmallPicture(10, 14), "bmp"));
+    Write(out / "picture_file" / "pcx", PcxFile(12, 10));
     Write(out / "wave_sound" / "mono8", WaveImage(1, 8, 50));
     Write(out / "wave_sound" / "stereo16", WaveImage(2, 16, 33));
     Write(out / "settings_file" / "program",

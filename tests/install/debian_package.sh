@@ -36,7 +36,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 # The package names alone, one a line.
 names=$(tr ',' '\n' <<<"$depends" | sed -e 's/(.*)//' -e 's/[[:space:]]//g')
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6dbus6 libsdl2-2.0-0 libstdc++6 libc6; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6dbus6 libsdl2-2.0-0 liblept5 libstdc++6 libc6; do
     grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed"
 done
 

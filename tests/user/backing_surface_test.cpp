@@ -6,6 +6,7 @@
 #include <QBackingStore>
 #include <QGuiApplication>
 #include <QPaintDevice>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/hooks.h"
 #include "platform/user/window_record.h"
+#include "tests/soak/process_memory.h"
 #include "tests/user/window_recorder.h"
 
 namespace {
@@ -173,6 +175,100 @@ TEST_F(BackingSurfaceTest, OnThePaletteDisplayAFrameShowsItsColoursAndLeavesItsS
         EXPECT_EQ(InImage(x, y), colour) << "pixel " << i;
     }
     vandrel::hooks::ResetDisplay();
+}
+
+// One resize request, which any client may send, makes a window larger than
+// every screen. Its images then keep no more of it than the screens can
+// show, on either display, so that it costs memory in proportion to the
+// screens, not to itself; and a frame stretched over the whole of it, as in
+// Window size, still shows wherever a screen shows it.
+TEST_F(BackingSurfaceTest, AWindowLargerThanEveryScreenKeepsOnlyWhatTheScreensCanShow) {
+    QRect screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        screens |= screen->geometry();
+    }
+    const std::size_t residentBefore = vandrel::soak::ResidentBytes();
+    // A 2 x 2 picture of one colour, and the slot that shows it on the
+    // palette display.
+    BITMAPINFO info{};
+    info.bmiHeader = {40, 2, -2, 1, 8, BI_RGB, 0, 0, 0, 0, 0};
+    const BYTE bits[8] = {};
+    const QSize sizes[] = {{32767, 32767}, {32767, 150}, {150, 32767}};
+    for (const bool palette : {false, true}) {
+        if (palette) {
+            vandrel::hooks::SetPaletteDisplay();
+        }
+        // On the palette display, one of the static colours at its end.
+        const PALETTEENTRY shown = palette ? vandrel::gdi::Display::Get().SystemPalette()[249]
+                                           : PALETTEENTRY{0x33, 0x66, 0xCC, 0};
+        info.bmiColors[0] = {shown.peBlue, shown.peGreen, shown.peRed, 0};
+        const QRgb colour = qRgb(shown.peRed, shown.peGreen, shown.peBlue) & 0xFFFFFF;
+        for (const QSize size : sizes) {
+            SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height()
+                                            << (palette ? " on the palette display" : ""));
+            vandrel::user::FindWindowRecord(m_frame)->widget->resize(size);
+            DispatchPending();
+            RECT client;
+            GetClientRect(m_frame, &client);
+            ASSERT_EQ(QSize(client.right, client.bottom), size);
+            MoveWindow(m_view, 0, 0, client.right, client.bottom, TRUE);
+            DispatchPending();
+            HDC dc = GetDC(m_view);
+            EXPECT_EQ(StretchDIBits(dc, 0, 0, client.right, client.bottom, 0, 0, 2, 2, bits, &info,
+                                    DIB_RGB_COLORS, SRCCOPY),
+                      2);
+            ReleaseDC(m_view, dc);
+            for (const HWND window : {m_frame, m_view}) {
+                GetClientRect(window, &client);
+                const vandrel::gdi::PixelBuffer pixels =
+                    vandrel::user::FindWindowRecord(window)->backing->Pixels();
+                EXPECT_EQ(pixels.width, std::min<int>(client.right, screens.width()));
+                EXPECT_EQ(pixels.height, std::min<int>(client.bottom, screens.height()));
+            }
+            const int lastX = std::min<int>(client.right, screens.width()) - 1;
+            const int lastY = std::min<int>(client.bottom, screens.height()) - 1;
+            EXPECT_EQ(OnScreen(lastX, lastY), colour);
+            EXPECT_EQ(InImage(lastX, lastY), colour);
+        }
+    }
+    vandrel::hooks::ResetDisplay();
+    // Any image of a whole 32767 x 32767 window is 1 GiB or more.
+    EXPECT_LT(vandrel::soak::ResidentBytes() - residentBefore, std::size_t{256} << 20);
+}
+
+// A frame window filled with one colour behind a view that a frame covers
+// whole, as the main frame and its view are in Window size: neither keeps
+// an image of its own, so the only whole copy of the window's pixels is
+// the one Qt paints into. (BackingSurfaceOnALargeScreen runs this where a
+// copy is large enough to tell.)
+TEST_F(BackingSurfaceTest, AFrameFilledAndCoveredByAPresentedViewKeepsNoImage) {
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const std::size_t residentBefore = vandrel::soak::ResidentBytes();
+    vandrel::user::FindWindowRecord(m_frame)->widget->resize(screen);
+    DispatchPending();
+    MoveWindow(m_view, 0, 0, screen.width(), screen.height(), TRUE);
+    HDC dc = GetDC(m_frame);
+    const RECT whole{0, 0, screen.width(), screen.height()};
+    FillRect(dc, &whole, reinterpret_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+    ReleaseDC(m_frame, dc);
+    BITMAPINFO info{};
+    info.bmiHeader = {40, 2, -2, 1, 8, BI_RGB, 0, 0, 0, 0, 0};
+    info.bmiColors[1] = {0xCC, 0x66, 0x33, 0};
+    const BYTE bits[8] = {0, 1, 0, 0, 1, 0, 0, 0};
+    dc = GetDC(m_view);
+    EXPECT_EQ(StretchDIBits(dc, 0, 0, screen.width(), screen.height(), 0, 0, 2, 2, bits, &info,
+                            DIB_RGB_COLORS, SRCCOPY),
+              2);
+    ReleaseDC(m_view, dc);
+    DispatchPending();
+    EXPECT_EQ(OnScreen(screen.width() - 1, 0), 0x3366CCu);
+    // Qt's image of the window has the screen's device pixels; an image of
+    // the window's own, one pixel for each of the window's.
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const auto qtCopy =
+        static_cast<std::size_t>(4 * screen.width() * ratio * screen.height() * ratio);
+    const std::size_t ownCopy = std::size_t{4} * screen.width() * screen.height();
+    EXPECT_LT(vandrel::soak::ResidentBytes() - residentBefore, qtCopy + ownCopy / 2 + (8 << 20));
 }
 
 TEST_F(BackingSurfaceTest, AHiddenWindowKeepsItsDrawingForLater) {
