@@ -1,9 +1,26 @@
 #include <SDL.h>
+#include <alsa/asoundlib.h>
+
+#include <cstdio>
 
 #include "platform/sound/audio_output.h"
 
 namespace vandrel::sound {
 namespace {
+
+// ALSA's library writes its own account of every failure to standard error,
+// line by line, as it walks its configuration: on a machine without a sound
+// card, eight lines before SDL gives up on it. The program says it once.
+void KeepAlsaQuiet(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                   const char* /*format*/, ...) {}
+
+void SayThereIsNoSound() {
+    static bool said = false;
+    if (!said) {
+        said = true;
+        std::fprintf(stderr, "vandrel: no sound: %s\n", SDL_GetError());
+    }
+}
 
 class SdlAudioOutput final : public AudioOutput {
 public:
@@ -42,10 +59,15 @@ private:
         }
         // SDL would otherwise swallow SIGINT and SIGTERM for the whole program.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // The same library SDL talks to, so this reaches SDL's ALSA driver.
+        snd_lib_error_set_handler(&KeepAlsaQuiet);
         m_initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         // A machine without sound stays without it; asking again would only
         // cost the animation time on every tune change.
         m_initFailed = !m_initialised;
+        if (m_initFailed) {
+            SayThereIsNoSound();
+        }
         return m_initialised;
     }
 
@@ -60,6 +82,7 @@ private:
         // No allowed changes: SDL converts to whatever the device wants.
         m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
         if (m_device == 0) {
+            SayThereIsNoSound();
             return false;
         }
         m_format = format;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -72,5 +73,36 @@ TEST(SdlOutputTest, NoDeviceMeansSilenceNotFailure) {
     EXPECT_FALSE(sndPlaySoundA(reinterpret_cast<LPCSTR>(image.data()), kLoopFromMemory));
     EXPECT_TRUE(sndPlaySoundA(nullptr, SND_ASYNC | SND_NODEFAULT));
 }
+
+// Without a device the user hears nothing and reads one line saying so, not
+// the sound library's own account of its search. Each case is its own
+// process, so SDL starts with the driver it names.
+struct NoDevice {
+    const char* name;
+    const char* driver;
+    // ALSA opens the device this names; one that does not exist fails as a
+    // machine without a sound card does, whatever this machine has.
+    const char* alsaDevice;
+};
+
+class SdlOutputWithoutDeviceTest : public ::testing::TestWithParam<NoDevice> {};
+
+TEST_P(SdlOutputWithoutDeviceTest, SaysSoInOneLine) {
+    setenv("SDL_AUDIODRIVER", GetParam().driver, 1);
+    setenv("AUDIODEV", GetParam().alsaDevice, 1);
+    const auto image = MakeWave(Ramp(16));
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(sndPlaySoundA(reinterpret_cast<LPCSTR>(image.data()), kLoopFromMemory));
+    EXPECT_FALSE(sndPlaySoundA(reinterpret_cast<LPCSTR>(image.data()), kLoopFromMemory));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(said.rfind("vandrel: no sound: ", 0), 0u) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drivers, SdlOutputWithoutDeviceTest,
+    ::testing::Values(NoDevice{"UnknownDriver", "no-such-driver", "default"},
+                      NoDevice{"AlsaWithoutDevice", "alsa", "vandrel-no-such-device"}),
+    [](const ::testing::TestParamInfo<NoDevice>& param) { return std::string(param.param.name); });
 
 }  // namespace
