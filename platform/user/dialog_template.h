@@ -12,7 +12,6 @@
 inline const LPCSTR RT_DIALOG = MAKEINTRESOURCEA(5);
 
 // Styles of dialog boxes and of their controls.
-inline constexpr DWORD WS_POPUP = 0x80000000;
 inline constexpr DWORD WS_GROUP = 0x00020000;
 inline constexpr DWORD WS_TABSTOP = 0x00010000;
 inline constexpr DWORD DS_SETFONT = 0x00000040;

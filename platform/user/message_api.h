@@ -12,6 +12,12 @@ BOOL GetMessageA(MSG* msg, HWND window, UINT filterMin, UINT filterMax);
 // Key messages need no further translation here: nothing in the program reads
 // character messages, so none are produced. Nonzero for a key message.
 BOOL TranslateMessage(const MSG* msg);
+// Waits until a message is in the queue or `milliseconds` pass (INFINITE:
+// no limit), delivering the window system's events meanwhile. Only the
+// queue is waited on here: `count` must be 0 (WAIT_FAILED otherwise).
+// WAIT_OBJECT_0 + count for a message, WAIT_TIMEOUT when the time is up.
+DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll,
+                                DWORD milliseconds, DWORD wakeMask);
 LRESULT DispatchMessageA(const MSG* msg);
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // HWND_BROADCAST sends to every top-level window in turn and returns 0.

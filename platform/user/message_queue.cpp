@@ -1,5 +1,6 @@
 #include "platform/user/message_queue.h"
 
+#include <chrono>
 #include <deque>
 #include <functional>
 
@@ -134,6 +135,31 @@ BOOL GetMessageA(MSG* msg, HWND window, UINT filterMin, UINT filterMax) {
         vandrel::user::WaitForHostEvents();
     }
     return msg->message == WM_QUIT ? FALSE : TRUE;
+}
+
+DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* /*handles*/, BOOL /*waitAll*/,
+                                DWORD milliseconds, DWORD /*wakeMask*/) {
+    if (count != 0) {
+        return WAIT_FAILED;
+    }
+    // Real time, not the program's clock: a test's frozen clock must not
+    // make a wait endless.
+    const auto start = std::chrono::steady_clock::now();
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE) == FALSE) {
+        if (milliseconds == INFINITE) {
+            vandrel::user::WaitForHostEvents();
+            continue;
+        }
+        const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::steady_clock::now() - start)
+                                .count();
+        if (waited >= milliseconds) {
+            return WAIT_TIMEOUT;
+        }
+        vandrel::user::WaitForHostEventsFor(static_cast<int>(milliseconds - waited));
+    }
+    return WAIT_OBJECT_0 + count;
 }
 
 BOOL TranslateMessage(const MSG* msg) {

@@ -1,6 +1,7 @@
 #include "platform/user/qt_host.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -112,6 +113,20 @@ void WaitForHostEvents() {
     if (g_application == nullptr) {
         return;
     }
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void WaitForHostEventsFor(int milliseconds) {
+    if (g_application == nullptr) {
+        return;
+    }
+    // The timer is one more event to deliver: the wait ends when it fires,
+    // unless something else came first.
+    QTimer limit;
+    limit.setSingleShot(true);
+    limit.setTimerType(Qt::PreciseTimer);
+    limit.start(milliseconds);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

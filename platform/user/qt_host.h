@@ -14,5 +14,7 @@ bool OpenDisplay(std::string* error);
 void PumpHostEvents();
 // Blocks until Qt has something to deliver, then delivers it.
 void WaitForHostEvents();
+// The same, giving up after `milliseconds` when nothing came.
+void WaitForHostEventsFor(int milliseconds);
 
 }  // namespace vandrel::user

@@ -21,6 +21,7 @@ set(vandrel_user_sources
     user/modal_state.cpp
     user/paint.cpp
     user/paint_check.cpp
+    user/presentation.cpp
     user/qt_host.cpp
     user/screen_extent.cpp
     user/strings.cpp

@@ -1,10 +1,12 @@
 #include "platform/user/widgets.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include "platform/user/message_api.h"
+#include "platform/user/message_queue.h"
 #include "platform/user/window_record.h"
 
 namespace vandrel::user {
@@ -24,6 +26,35 @@ void PaintedWidget::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     record->backing->Paint(painter, event->rect());
+}
+
+void PaintedWidget::mousePressEvent(QMouseEvent* event) {
+    UINT message = 0;
+    switch (event->button()) {
+        case Qt::LeftButton:
+            message = WM_LBUTTONDOWN;
+            break;
+        case Qt::RightButton:
+            message = WM_RBUTTONDOWN;
+            break;
+        case Qt::MiddleButton:
+            message = WM_MBUTTONDOWN;
+            break;
+        default:
+            QWidget::mousePressEvent(event);
+            return;
+    }
+    const Qt::MouseButtons held = event->buttons();
+    WPARAM keys = 0;
+    keys |= (held & Qt::LeftButton) != 0 ? MK_LBUTTON : 0;
+    keys |= (held & Qt::RightButton) != 0 ? MK_RBUTTON : 0;
+    keys |= (held & Qt::MiddleButton) != 0 ? MK_MBUTTON : 0;
+    const QPoint at = event->position().toPoint();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    PostInputMessage(
+        m_window, message, keys, MAKELPARAM(static_cast<WORD>(at.x()), static_cast<WORD>(at.y())),
+        ModifierState{(modifiers & Qt::ControlModifier) != 0, (modifiers & Qt::ShiftModifier) != 0,
+                      (modifiers & Qt::AltModifier) != 0});
 }
 
 FrameWidget::FrameWidget(HWND window)
