@@ -1,9 +1,10 @@
 // The program's one application object, and its entry: the command line
-// first, then the framework's start-up.
+// first, then the framework's start-up, or the presentation's own.
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/afx/win_app.h"
+#include "present/run_presentation.h"
 #include "shell/start_request.h"
 #include "shell/vandrel_app.h"
 
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
         case StartRequest::Action::kRefuse:
             std::fprintf(stderr, "vandrel: %s (see 'vandrel --help')\n", request.text.c_str());
             return kBadCommandLine;
+        case StartRequest::Action::kPresent:
+            return vandrel::present::RunPresentation(request.present);
         case StartRequest::Action::kRunWindow:
             break;
     }

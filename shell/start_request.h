@@ -4,10 +4,14 @@
 
 #include <string>
 
+#include "present/present_options.h"
+
 struct StartRequest {
     enum class Action {
         // The window with its menus, as without any option.
         kRunWindow,
+        // The moving picture alone, as `present` says.
+        kPresent,
         // Help or the version: `text` goes to standard output, status 0.
         kPrintText,
         // A command line the program cannot follow: `text` says why, in one
@@ -16,6 +20,7 @@ struct StartRequest {
     };
     Action action = Action::kRunWindow;
     std::string text;
+    vandrel::present::PresentOptions present;
 };
 
 // The status of a command line the program refused, as command-line tools

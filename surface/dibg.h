@@ -8,6 +8,8 @@
 // over any step.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/base/cstring.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/geometry.h"
@@ -117,6 +119,12 @@ public:
     virtual void SetBits(const BYTE* source, int sourceOrientation);
     [[noreturn]] virtual void ThrowMemoryError();
     [[noreturn]] virtual void ThrowResourceError();
+
+    // A picture handed over in memory as a packed DIB, in the form of the
+    // picture resources, which it can stand in for: a picture of the user's
+    // own, or a resource already in hand. Not virtual: derived surfaces rely
+    // on the slots above, and this one came later.
+    void CreateFromPackedDib(const BYTE* data, std::size_t size, CPalId* pal);
 
     // The WinG binding, settled once per process by the view.
     static void InitWinG(const CString& profileMessage, BOOL doNotUse, int forcedOrientation);

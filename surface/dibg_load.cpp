@@ -112,6 +112,13 @@ void CDibG::LoadFromResource(const CString& name, CPalId* pal) {
     LoadFromSource(source ? &*source : nullptr, pal, false);
 }
 
+void CDibG::CreateFromPackedDib(const BYTE* data, std::size_t size, CPalId* pal) {
+    RequireEmpty();
+    const auto source =
+        ReadSource(*this, [&] { return vandrel::surface::ReadPackedDibPicture(data, size); });
+    CreateFromSource(source ? &*source : nullptr, pal);
+}
+
 void CDibG::CreateFromBMP(const CString& path, CPalId* pal) {
     RequireEmpty();
     const auto source = ReadSource(*this, [&] { return vandrel::surface::ReadBmpPicture(path); });

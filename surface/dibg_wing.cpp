@@ -78,7 +78,9 @@ void CDibG::InitWinG(const CString& profileMessage, BOOL doNotUse, int forcedOri
     if (doNotUse) {
         s_bLoadTried = TRUE;  // never loaded, and WIN.INI left alone
     } else {
-        LoadWinG(profileMessage);
+        // Without a message nothing is noted in WIN.INI: the presentation
+        // modes write no files.
+        LoadWinG(profileMessage.IsEmpty() ? nullptr : static_cast<LPCSTR>(profileMessage));
     }
     if (LoadWinG(nullptr) && !doNotUse) {
         s_hWinGDC = s_pfnWinGCreateDC();

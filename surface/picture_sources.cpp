@@ -31,7 +31,11 @@ std::optional<PictureSource> ReadResourcePicture(HINSTANCE module, const CString
     if (data == nullptr) {
         return std::nullopt;
     }
-    const auto dib = ReadPackedDib(data, SizeofResource(module, found));
+    return ReadPackedDibPicture(data, SizeofResource(module, found));
+}
+
+std::optional<PictureSource> ReadPackedDibPicture(const BYTE* data, std::size_t size) {
+    const auto dib = data != nullptr ? ReadPackedDib(data, size) : std::nullopt;
     if (!dib) {
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 // about itself comes back as nothing, and the loader refuses it whole.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct PictureSource {
 };
 
 std::optional<PictureSource> ReadResourcePicture(HINSTANCE module, const CString& name);
+// A packed DIB in memory, in the form of the picture resources; the rows stay
+// in `data`, which must outlive the source.
+std::optional<PictureSource> ReadPackedDibPicture(const BYTE* data, std::size_t size);
 // Files that cannot be opened read as nothing; read errors of an open file
 // raise the file exception. Running out of memory raises std::bad_alloc.
 std::optional<PictureSource> ReadBmpPicture(const CString& path);
