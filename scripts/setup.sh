@@ -4,7 +4,8 @@
 set -euo pipefail
 
 # What building the program and its component needs, and running them.
-VANDREL_BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev libsdl2-dev libleptonica-dev libasound2-dev)
+VANDREL_BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev libsdl2-dev libleptonica-dev libasound2-dev
+    libxcb1-dev)
 # What the tests, benchmarks, fuzzers and package checks need on top.
 VANDREL_TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev

@@ -19,6 +19,7 @@ set(vandrel_user_sources
     user/metrics.cpp
     user/modal_loop.cpp
     user/modal_state.cpp
+    user/native_host.cpp
     user/paint.cpp
     user/paint_check.cpp
     user/presentation.cpp
@@ -30,6 +31,10 @@ set(vandrel_user_sources
     user/window_geometry.cpp
     user/windows.cpp)
 target_sources(vandrel_platform PRIVATE ${vandrel_user_sources})
+# A window shown inside another program's X11 window talks to the X server
+# itself, over the connection Qt opened.
+find_package(X11 REQUIRED COMPONENTS xcb)
+target_link_libraries(vandrel_platform PRIVATE X11::xcb)
 
 # GCC's null-dereference analysis misreads Qt's guarded pointers (QPointer)
 # inlined into these files; the other warnings stay on.
