@@ -1,7 +1,8 @@
 # What `cmake --install` puts on the system: the program, the platform layer
-# and the WinG-compatible component in the program's own library folder, and
-# a desktop entry with its icon. Nothing else: tests, tools and the static and
-# object libraries stay in the build tree.
+# and the WinG-compatible component in the program's own library folder, a
+# desktop entry with its icon, and the program as a screensaver hack. Nothing
+# else: tests, tools and the static and object libraries stay in the build
+# tree.
 set(VANDREL_INSTALL_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/vandrel)
 
 # The platform layer sits beside the component rather than in the system's
@@ -33,4 +34,5 @@ while(app_icons)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endwhile()
 
+include(cmake/VandrelInstallScreensaver.cmake)
 include(cmake/VandrelInstallDocs.cmake)

@@ -4,6 +4,7 @@
 
 #include "engine/render_state.h"
 #include "platform/afx/dc.h"
+#include "platform/gdi/gdi.h"
 
 namespace vandrel::present {
 
@@ -27,6 +28,13 @@ void PictureStage::Show(const std::vector<BYTE>& dib) {
     // The renderer reads the picture in the surface's own memory order.
     std::memcpy(m_sourceBits.data(), m_dib.GetBits(), m_sourceBits.size());
     m_dib.SelectIntoWinGDC();
+}
+
+BYTE PictureStage::NearestIndex(COLORREF colour) const {
+    // The palette, not the surface's colour table: on the palette display
+    // GDI's table holds palette indices rather than colours.
+    return m_palette != nullptr ? static_cast<BYTE>(GetNearestPaletteIndex(*m_palette, colour))
+                                : BYTE{0};
 }
 
 void PictureStage::PresentTo(CDC& dc, const CRect& where) {

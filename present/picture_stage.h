@@ -27,6 +27,8 @@ public:
     // the surface's exceptions when it cannot be made.
     void Show(const std::vector<BYTE>& dib);
     CDibG& Surface() { return m_dib; }
+    // The entry of the picture's palette nearest to `colour`.
+    BYTE NearestIndex(COLORREF colour) const;
     // Copies the surface to `where` in `dc`, scaled to its size, with the
     // picture's palette realised first.
     void PresentTo(CDC& dc, const CRect& where);

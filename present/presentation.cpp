@@ -1,6 +1,7 @@
 #include "present/presentation.h"
 
 #include "engine/wave_presets.h"
+#include "surface/dibg.h"
 
 namespace vandrel::present {
 namespace {
@@ -20,7 +21,8 @@ Presentation::Presentation(CPresentationWnd& window, PictureSet pictures,
       m_random(std::random_device{}()),
       m_wave(ParamsForPreset(options.preset, [this] { return NextRandom(); })),
       m_cycle(options.cycleSeconds),
-      m_nextChange(now + m_cycle) {
+      m_nextChange(now + m_cycle),
+      m_showFrameRate(options.showFrameRate) {
     ShowPicture(m_pictures.first);
 }
 
@@ -57,7 +59,19 @@ void Presentation::Step(Clock::time_point now) {
         m_nextChange = now + m_cycle;
     }
     m_wave.RenderNextInto(m_window.Stage().Surface());
+    if (m_showFrameRate) {
+        DrawFrameRate(now);
+    }
     m_window.ShowFrame();
+}
+
+void Presentation::DrawFrameRate(Clock::time_point now) {
+    m_meter.Count(now);
+    PictureStage& stage = m_window.Stage();
+    const CDibG& surface = stage.Surface();
+    auto rowPointer = [&surface](int y) { return surface.GetRowPointer(y); };
+    DrawCornerText(m_meter.Text(), stage.NearestIndex(RGB(255, 255, 255)),
+                   stage.NearestIndex(RGB(0, 0, 0)), engine::RowAccessor(rowPointer));
 }
 
 }  // namespace vandrel::present

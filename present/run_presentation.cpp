@@ -1,8 +1,10 @@
 #include "present/run_presentation.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "platform/afx/afx_ids.h"
@@ -15,6 +17,7 @@
 #include "present/frame_pacer.h"
 #include "present/presentation.h"
 #include "present/presentation_wnd.h"
+#include "present/window_id.h"
 #include "surface/dibg.h"
 
 namespace vandrel::present {
@@ -59,19 +62,69 @@ int RunLoop(Presentation& presentation, FramePacer& pacer) {
     }
 }
 
+// The window a screensaver host names for its hacks, else the root window
+// (0); nothing when the host's variable holds no window id.
+std::optional<std::uint32_t> ScreenSaverWindow() {
+    const char* named = std::getenv("XSCREENSAVER_WINDOW");
+    if (named == nullptr || *named == '\0') {
+        return 0;
+    }
+    return ReadWindowId(named);
+}
+
+// Shows the window where the options say; false, having said why, when it
+// cannot be shown there.
+bool ShowWhereAsked(const PresentOptions& options, HWND window) {
+    std::uint32_t host = options.windowId;
+    switch (options.where) {
+        case PresentWhere::kFullScreen:
+            return vandrel::user::ShowFullScreen(window);
+        case PresentWhere::kScreenSaverWindow: {
+            const auto named = ScreenSaverWindow();
+            if (!named) {
+                Fail(std::string("XSCREENSAVER_WINDOW names no window: '") +
+                     std::getenv("XSCREENSAVER_WINDOW") + "'");
+                return false;
+            }
+            host = *named;
+            break;
+        }
+        case PresentWhere::kGivenWindow:
+            break;
+    }
+    std::string error;
+    if (!vandrel::user::ShowInNativeWindow(window, host, &error)) {
+        Fail("cannot draw into that window: " + error);
+        return false;
+    }
+    return true;
+}
+
+std::chrono::microseconds FrameIntervalOf(const PresentOptions& options, HWND window) {
+    if (options.frameDelayMicroseconds) {
+        return std::chrono::microseconds(*options.frameDelayMicroseconds);
+    }
+    return FrameIntervalFor(vandrel::user::ScreenRefreshRate(window));
+}
+
 int Present(const PresentOptions& options, PictureSet pictures) {
-    CPresentationWnd window(TRUE);
+    // Keys and clicks end only a presentation of its own: a screensaver host
+    // decides when its window's picture ends.
+    CPresentationWnd window(options.where == PresentWhere::kFullScreen);
     CString caption;
     caption.LoadString(AFX_IDS_APP_TITLE);
     if (!window.CreatePresentation(caption)) {
         return Fail("cannot make the window");
     }
-    // A desktop's logout or Ctrl+C in the terminal ends it as closing does.
+    // A desktop's logout, Ctrl+C in the terminal or a screensaver host that
+    // is done with it: it ends as closing it does, at once.
     const HWND handle = window.m_hWnd;
     vandrel::user::HandleTerminationSignals([handle] { PostMessageA(handle, WM_CLOSE, 0, 0); });
-    vandrel::user::ShowFullScreen(handle);
+    if (!ShowWhereAsked(options, handle)) {
+        return EXIT_FAILURE;
+    }
     Presentation presentation(window, std::move(pictures), options, Clock::now());
-    FramePacer pacer(FrameIntervalFor(vandrel::user::ScreenRefreshRate(handle)));
+    FramePacer pacer(FrameIntervalOf(options, handle));
     return RunLoop(presentation, pacer);
 }
 

@@ -11,7 +11,7 @@ VANDREL_TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format xvfb xauth xdotool x11-apps imagemagick sox
     openbox dbus libglib2.0-bin desktop-file-utils dpkg-dev lintian appstream man-db
-    weston qt6-wayland time
+    weston qt6-wayland time xscreensaver xscreensaver-data
 )
 
 # vandrel_install_packages PACKAGE...: installs those that are missing.

@@ -11,6 +11,7 @@
 
 #include "engine/wave_presets.h"
 #include "platform/cmdline/command_line.h"
+#include "present/window_id.h"
 
 using vandrel::cmdline::GivenOptions;
 using vandrel::cmdline::OptionDeclaration;
@@ -39,18 +40,36 @@ const std::vector<OptionDeclaration>& Options() {
         {{"cycle"},
          "SECONDS",
          "Move on to another wave and picture every SECONDS seconds (0, the default: never)."},
+        {{"root"},
+         "",
+         "As a screensaver: draw into the window named by XSCREENSAVER_WINDOW, else into the "
+         "root window."},
+        {{"window-id"},
+         "ID",
+         "As a screensaver's preview: draw into the X11 window ID (0x1e00007 or decimal); it "
+         "wins over --root."},
+        {{"delay"},
+         "MICROSECONDS",
+         "The time between frames (0: as fast as they come); without it, one frame for each "
+         "refresh of the screen, 60 a second where that is not known."},
+        {{"fps"}, "", "Show the frame rate on the picture."},
     };
     return options;
 }
 
 // The options that only mean something while presenting.
-constexpr std::array kPresentOnly{"preset", "picture", "cycle"};
+constexpr std::array kPresentOnly{"preset", "picture", "cycle", "delay", "fps"};
+
+// Ten seconds between frames is as slow as a moving picture gets.
+constexpr int kLongestDelay = 10'000'000;
 
 std::string HelpText() {
     return "Usage: vandrel [options]\n"
            "Animates 8-bit pictures with a real-time sine-wave distortion.\n"
            "Without options it opens its window, with menus, toolbar and tunes;\n"
-           "--fullscreen shows the moving picture alone.\n"
+           "--fullscreen shows the moving picture alone, --root and --window-id\n"
+           "make it a screensaver for xscreensaver. Every option may also be\n"
+           "written with a single dash (-root).\n"
            "\n" +
            vandrel::cmdline::DescribeOptions(Options());
 }
@@ -112,6 +131,19 @@ StartRequest BadValue(const GivenOptions& given, const std::string& option,
 
 StartRequest ReadPresentation(const GivenOptions& given) {
     PresentOptions present;
+    // A settings dialog previews a hack with the command it would start, its
+    // --root included, and --window-id added: the given window wins, as it
+    // does for every screensaver hack.
+    if (given.Has("window-id")) {
+        const auto id = vandrel::present::ReadWindowId(given.values.at("window-id"));
+        if (!id) {
+            return BadValue(given, "window-id", "an X11 window id, 0x1e00007 or decimal");
+        }
+        present.where = vandrel::present::PresentWhere::kGivenWindow;
+        present.windowId = *id;
+    } else if (given.Has("root")) {
+        present.where = vandrel::present::PresentWhere::kScreenSaverWindow;
+    }
     if (given.Has("preset")) {
         const auto preset = ReadPreset(given.values.at("preset"));
         if (!preset) {
@@ -133,6 +165,14 @@ StartRequest ReadPresentation(const GivenOptions& given) {
         }
         present.cycleSeconds = *seconds;
     }
+    if (given.Has("delay")) {
+        const auto delay = ReadCount(given.values.at("delay"), kLongestDelay);
+        if (!delay) {
+            return BadValue(given, "delay", "microseconds, 0 to 10000000");
+        }
+        present.frameDelayMicroseconds = *delay;
+    }
+    present.showFrameRate = given.Has("fps");
     return {StartRequest::Action::kPresent, {}, present};
 }
 
@@ -151,12 +191,17 @@ StartRequest ReadCommandLine(int argc, char* const* argv) {
     if (given.Has("v")) {
         return {StartRequest::Action::kPrintText, "vandrel (Vandrel 95) " VANDREL_VERSION "\n", {}};
     }
-    if (given.Has("fullscreen")) {
+    const bool asScreensaver = given.Has("root") || given.Has("window-id");
+    if (given.Has("fullscreen") && asScreensaver) {
+        return Refuse("--fullscreen excludes --root and --window-id");
+    }
+    if (given.Has("fullscreen") || asScreensaver) {
         return ReadPresentation(given);
     }
     for (const char* option : kPresentOnly) {
         if (given.Has(option)) {
-            return Refuse(std::string("--") + option + " needs --fullscreen");
+            return Refuse(std::string("--") + option +
+                          " needs --fullscreen, --root or --window-id");
         }
     }
     return {};

@@ -3,7 +3,8 @@
 # installing it gets: dependencies that dpkg-shlibdeps found (Qt, SDL and the
 # C++ runtime), the program, its WinG component in its own library folder,
 # the desktop entry and its icon, the manual page, the software centres'
-# metadata, the copyright file and the change log; that lintian finds no error
+# metadata, the copyright file and the change log, the screensaver hack and
+# its settings for xscreensaver; that lintian finds no error
 # and no warning in it; then starts the unpacked program the way a desktop
 # does, from its desktop entry (gio launch), on an Xvfb display with a window
 # manager, and ends it with Ctrl+X.
@@ -47,7 +48,8 @@ for file in usr/bin/vandrel "usr/$libdir/vandrel/libwing32.so" \
     "usr/$libdir/vandrel/libvandrel-platform.so" "usr/share/applications/$app.desktop" \
     "usr/share/icons/hicolor/64x64/apps/$app.png" usr/share/man/man6/vandrel.6.gz \
     "usr/share/metainfo/$app.metainfo.xml" usr/share/doc/vandrel/copyright \
-    usr/share/doc/vandrel/changelog.gz; do
+    usr/share/doc/vandrel/changelog.gz usr/libexec/xscreensaver/vandrel \
+    usr/share/xscreensaver/config/vandrel.xml; do
     [[ -f "$root/$file" ]] || fail "the package lacks $file"
 done
 

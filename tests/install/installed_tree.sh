@@ -6,10 +6,12 @@
 # installed program resolves its libraries inside the installed tree, and
 # only there, and starts: with no display it must get as far as saying so,
 # which a missing library (the loader's status 127) would prevent.
-# Usage: installed_tree.sh CMAKE BUILD_DIR WORK_DIR BINDIR LIBDIR DATADIR
+# The screensaver hack is a link to the program, in xscreensaver's folder of
+# hacks, and starts it.
+# Usage: installed_tree.sh CMAKE BUILD_DIR WORK_DIR BINDIR LIBDIR DATADIR LIBEXECDIR
 set -uo pipefail
 
-cmake=$1 build=$2 work=$3 bindir=$4 libdir=$5 datadir=$6
+cmake=$1 build=$2 work=$3 bindir=$4 libdir=$5 datadir=$6 libexecdir=$7
 root=$work/root
 app=org.korvanth.Vandrel
 failed=0
@@ -39,6 +41,8 @@ usr/$datadir/metainfo/$app.metainfo.xml
 usr/$datadir/man/man6/vandrel.6.gz
 usr/$datadir/doc/vandrel/copyright
 usr/$datadir/doc/vandrel/changelog.gz
+usr/$libexecdir/xscreensaver/vandrel
+usr/$datadir/xscreensaver/config/vandrel.xml
 LIST
 )
 installed=$(cd "$root" && find . ! -type d | sed 's|^\./||' | sort)
@@ -91,6 +95,13 @@ done
 # the folder the program is started from.
 "$(dirname "${BASH_SOURCE[0]}")/search_paths.sh" "$root" ||
     fail "a binary in the installed tree searches for libraries outside it"
+
+hack=$root/usr/$libexecdir/xscreensaver/vandrel
+if [[ ! -L "$hack" || "$(realpath "$hack")" != "$(realpath "$root/usr/$bindir/vandrel")" ]]; then
+    fail "the screensaver hack is not a link to the installed program"
+fi
+version=$(env -u LD_LIBRARY_PATH "$hack" --version 2>&1)
+[[ "$version" == "vandrel (Vandrel 95) "* ]] || fail "the screensaver hack does not run: $version"
 
 stderr=$(env -u LD_LIBRARY_PATH -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
     "$root/usr/$bindir/vandrel" 2>&1 >/dev/null)

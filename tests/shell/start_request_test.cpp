@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/wave_presets.h"
+#include "present/present_options.h"
 #include "shell/start_request.h"
 
 namespace {
@@ -22,13 +23,15 @@ StartRequest Read(std::vector<std::string> arguments) {
     return ReadCommandLine(static_cast<int>(argv.size()), argv.data());
 }
 
+using vandrel::present::PictureChoice;
+using vandrel::present::PresentOptions;
+using vandrel::present::PresentWhere;
+using namespace vandrel::engine;
+
 struct Presented {
     const char* name;
     std::vector<std::string> arguments;
-    int preset;
-    int builtIn;
-    std::string file;
-    int cycleSeconds;
+    PresentOptions expected;
 };
 
 class PresentationOptionsTest : public ::testing::TestWithParam<Presented> {};
@@ -36,48 +39,58 @@ class PresentationOptionsTest : public ::testing::TestWithParam<Presented> {};
 TEST_P(PresentationOptionsTest, AreReadAsGiven) {
     const StartRequest request = Read(GetParam().arguments);
     ASSERT_EQ(request.action, Action::kPresent) << request.text;
-    EXPECT_EQ(request.present.preset, GetParam().preset);
-    EXPECT_EQ(request.present.picture.builtIn, GetParam().builtIn);
-    EXPECT_EQ(request.present.picture.file, GetParam().file);
-    EXPECT_EQ(request.present.cycleSeconds, GetParam().cycleSeconds);
+    const PresentOptions& got = request.present;
+    const PresentOptions& expected = GetParam().expected;
+    EXPECT_EQ(got.where, expected.where);
+    EXPECT_EQ(got.windowId, expected.windowId);
+    EXPECT_EQ(got.preset, expected.preset);
+    EXPECT_EQ(got.picture.builtIn, expected.picture.builtIn);
+    EXPECT_EQ(got.picture.file, expected.picture.file);
+    EXPECT_EQ(got.cycleSeconds, expected.cycleSeconds);
+    EXPECT_EQ(got.frameDelayMicroseconds, expected.frameDelayMicroseconds);
+    EXPECT_EQ(got.showFrameRate, expected.showFrameRate);
 }
-
-using namespace vandrel::engine;
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, PresentationOptionsTest,
     ::testing::Values(
-        Presented{"DefaultsAsTheWindowStarts", {"--fullscreen"}, kWavePresetWavy, 1, "", 0},
+        Presented{"DefaultsAsTheWindowStarts", {"--fullscreen"}, {}},
         Presented{"EachOption",
-                  {"--fullscreen", "--preset", "typhoon", "--picture", "5", "--cycle", "30"},
-                  kWavePresetTyphoon,
-                  5,
-                  "",
-                  30},
+                  {"--fullscreen", "--preset", "typhoon", "--picture", "5", "--cycle", "30",
+                   "--delay", "20000", "--fps"},
+                  {.preset = kWavePresetTyphoon,
+                   .picture = {5, ""},
+                   .cycleSeconds = 30,
+                   .frameDelayMicroseconds = 20000,
+                   .showFrameRate = true}},
         Presented{"SingleDashesAndEqualSigns",
-                  {"-fullscreen", "-preset=Subtle", "-picture=6", "-cycle=0"},
-                  kWavePresetSubtle,
-                  6,
-                  "",
-                  0},
+                  {"-fullscreen", "-preset=Subtle", "-picture=6", "-cycle=0", "-delay=0"},
+                  {.preset = kWavePresetSubtle, .picture = {6, ""}, .frameDelayMicroseconds = 0}},
         Presented{"TheLastOfARepeatedOption",
                   {"--fullscreen", "--preset", "ripples", "--preset", "random"},
-                  kWavePresetRandom,
-                  1,
-                  "",
-                  0},
-        Presented{"AFileNamedLikeANumber",
-                  {"--fullscreen", "--picture", "./7"},
-                  kWavePresetWavy,
-                  0,
-                  "./7",
-                  0},
+                  {.preset = kWavePresetRandom}},
+        Presented{
+            "AFileNamedLikeANumber", {"--fullscreen", "--picture", "./7"}, {.picture = {0, "./7"}}},
         Presented{"AFile",
                   {"--fullscreen", "--picture", "/tmp/my picture.png"},
-                  kWavePresetWavy,
-                  0,
-                  "/tmp/my picture.png",
-                  0}),
+                  {.picture = {0, "/tmp/my picture.png"}}},
+        Presented{"AsAScreensaverHostStartsIt",
+                  {"-root", "-fps", "-delay", "25000", "-preset", "wavy", "-cycle", "60"},
+                  {.where = PresentWhere::kScreenSaverWindow,
+                   .cycleSeconds = 60,
+                   .frameDelayMicroseconds = 25000,
+                   .showFrameRate = true}},
+        Presented{"InAGivenWindow",
+                  {"--window-id", "0x1e00007", "--picture", "3"},
+                  {.where = PresentWhere::kGivenWindow, .windowId = 0x1e00007, .picture = {3, ""}}},
+        Presented{"AsTheSettingsDialogPreviewsIt",
+                  {"--root", "--preset", "ripples", "--window-id", "0x2200003"},
+                  {.where = PresentWhere::kGivenWindow,
+                   .windowId = 0x2200003,
+                   .preset = kWavePresetRipples}},
+        Presented{"WithADecimalWindowId",
+                  {"-window-id", "31457287"},
+                  {.where = PresentWhere::kGivenWindow, .windowId = 31457287}}),
     [](const ::testing::TestParamInfo<Presented>& param) { return std::string(param.param.name); });
 
 struct Refused {
@@ -125,8 +138,27 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"CycleBeyondAnyInteger",
                 {"--fullscreen", "--cycle", "99999999999999999999"},
                 "bad value '99999999999999999999' for --cycle (seconds, 0 to 86400)"},
-        Refused{"WaveWithoutPresentation", {"--preset", "wavy"}, "--preset needs --fullscreen"},
-        Refused{"PictureWithoutPresentation", {"-picture", "2"}, "--picture needs --fullscreen"}),
+        Refused{"DelayBeyondTenSeconds",
+                {"-root", "-delay", "10000001"},
+                "bad value '10000001' for --delay (microseconds, 0 to 10000000)"},
+        Refused{"WindowIdNotANumber",
+                {"-window-id", "root"},
+                "bad value 'root' for --window-id (an X11 window id, 0x1e00007 or decimal)"},
+        Refused{"WindowIdZero",
+                {"-window-id", "0"},
+                "bad value '0' for --window-id (an X11 window id, 0x1e00007 or decimal)"},
+        Refused{"FullScreenAndRoot",
+                {"--fullscreen", "--root"},
+                "--fullscreen excludes --root and --window-id"},
+        Refused{"FullScreenAndWindow",
+                {"--fullscreen", "--window-id", "0x1e00007"},
+                "--fullscreen excludes --root and --window-id"},
+        Refused{"WaveWithoutPresentation",
+                {"--preset", "wavy"},
+                "--preset needs --fullscreen, --root or --window-id"},
+        Refused{"FrameRateWithoutPresentation",
+                {"-fps"},
+                "--fps needs --fullscreen, --root or --window-id"}),
     [](const ::testing::TestParamInfo<Refused>& param) { return std::string(param.param.name); });
 
 TEST(StartRequestTest, WithoutOptionsTheWindowOpens) {
@@ -137,8 +169,9 @@ TEST(StartRequestTest, HelpWinsOverEverythingButAMistake) {
     const StartRequest help = Read({"--fullscreen", "-help"});
     EXPECT_EQ(help.action, Action::kPrintText);
     EXPECT_EQ(help.text.rfind("Usage: vandrel [options]\n", 0), 0u);
-    for (const char* option : {"--fullscreen", "--preset <WAVE>", "--picture <PICTURE>",
-                               "--cycle <SECONDS>", "-v, --version"}) {
+    for (const char* option :
+         {"--fullscreen", "--preset <WAVE>", "--picture <PICTURE>", "--cycle <SECONDS>", "--root",
+          "--window-id <ID>", "--delay <MICROSECONDS>", "--fps", "-v, --version"}) {
         EXPECT_NE(help.text.find(option), std::string::npos) << option;
     }
     EXPECT_EQ(Read({"--help", "--bogus"}).action, Action::kRefuse);
