@@ -71,7 +71,7 @@ shot() {
 area=768x768+128+0
 shows_picture() {
     shot start
-    (($(colours_in start "$area") >= 100))
+    settled_full_screen start 1024 "$area"
 }
 moved() {
     shot later

@@ -91,8 +91,11 @@ run() {
     window=$(timeout 30 xdotool search --sync --onlyvisible --limit 1 --name "^Vandrel 95$") ||
         fail "$name: no window showed"
     xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-    sleep 1
-    shot "$name-1"
+    full_screen() {
+        shot "$name-1"
+        settled_full_screen "$name-1" $((1024 * scale)) "$area"
+    }
+    within 20 full_screen || fail "$name: the picture never filled the screen"
     check_layout "$name-1" $((1024 * scale)) $((768 * scale)) "$area" "$block"
     within 20 moved "$name-1" "$name-2" "$area" || fail "$name: the picture does not move"
     end_by "$way"

@@ -62,6 +62,18 @@ check_layout() {
     crisp "$name" "$area" "$block" || fail "$name: the picture is not in crisp $block-pixel blocks"
 }
 
+# Whether screenshot NAME of a screen WIDTH pixels wide shows the picture at
+# AREA with black beside it: the window has reached full screen, which a
+# compositor or window manager may take a moment to give it.
+settled_full_screen() {
+    local name="$1" width="$2" area="$3" side x
+    side=${area%%x*}
+    x=$(cut -d+ -f2 <<<"$area")
+    all_black "$name" "${x}x${side}+0+0" &&
+        all_black "$name" "$((width - x - side))x${side}+$((x + side))+0" &&
+        (($(colours_in "$name" "$area") >= 100))
+}
+
 # How many pixels of AREA differ between screenshots A and B.
 differing() {
     local count

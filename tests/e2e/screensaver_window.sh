@@ -34,6 +34,13 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY XSCREENSAVER_WINDOW QT_SCALE_FACTOR VANDRE
 export VANDREL_PROFILE_DIR="$work/profile" SDL_AUDIODRIVER=dummy
 mkdir -p "$VANDREL_PROFILE_DIR"
 
+# A sanitizer build checks the whole heap for leaks after the program's own
+# end, which takes its time: there the bound allows for that.
+quick_end=200
+if ldd "$vandrel" | grep -q libasan; then
+    quick_end=1000
+fi
+
 start_xvfb 341 390
 export DISPLAY="$display"
 host_pid="" vandrel_pid=""
@@ -103,7 +110,7 @@ wait "$vandrel_pid" || status=$?
 vandrel_pid=""
 echo "SIGTERM: gone after $elapsed ms, status $status"
 ((status == 0)) || fail "SIGTERM ended it with status $status"
-((elapsed <= 200)) || fail "SIGTERM took $elapsed ms to end it"
+((elapsed <= quick_end)) || fail "SIGTERM took $elapsed ms to end it"
 [[ ! -s "$SHOTS/vandrel.log" ]] || fail "it wrote $(<"$SHOTS/vandrel.log")"
 
 # The host goes away (a settings dialog closed): the picture ends with it.

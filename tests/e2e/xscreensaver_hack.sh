@@ -105,7 +105,7 @@ pid=$(hack_pid)
 area=768x768+128+0
 shows_picture() {
     shot active-1
-    (($(colours_in active-1 "$area") >= 100))
+    settled_full_screen active-1 1024 "$area"
 }
 moved() {
     shot active-2
@@ -124,7 +124,13 @@ gone() {
 within 5 gone || fail "the hack still runs 5 s after -deactivate"
 elapsed=$((($(date +%s%N) - started) / 1000000))
 echo "deactivated: the hack was gone after $elapsed ms"
-((elapsed <= 2000)) || fail "the hack took $elapsed ms to end, more than two seconds"
+# A sanitizer build checks the whole heap for leaks after the program's own
+# end, which takes its time: there the bound allows for that.
+bound=2000
+if ldd "$vandrel" | grep -q libasan; then
+    bound=3000
+fi
+((elapsed <= bound)) || fail "the hack took $elapsed ms to end, more than $bound ms"
 left=$(pgrep -u "$saver_user" -f "$vandrel" || true)
 [[ -z "$left" ]] || fail "processes of the hack are left: $left"
 
