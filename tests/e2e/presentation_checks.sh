@@ -4,6 +4,10 @@
 # WxH+X+Y, BLOCK the device pixels to each of its pixels. Every screenshot
 # stays in $SHOTS. The caller defines fail.
 
+# The presentations must write nothing on standard error; in a sanitizer
+# build the leak checker would list the suppressions it used there.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
+
 # Runs the command until it succeeds or SECONDS run out.
 within() {
     local deadline=$((SECONDS + $1))
