@@ -1,5 +1,7 @@
 #include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/base/global_memory.h"
 #include "tests/surface/picture_bytes.h"
@@ -169,6 +171,56 @@ TEST_F(LoadTest, CreatingOverACreatedSurfaceChangesNothing) {
     dib.Create(CSize(16, 8), &other);
     EXPECT_EQ(dib.GetSize(), CSize(16, 8));
     EXPECT_EQ(dib.GetPalette(), &other);
+}
+
+// A packed DIB handed over in memory stands where its resource does: the
+// same pixels and palette; one that is cut short or lies about itself is
+// refused before the surface or the palette is touched.
+TEST_F(LoadTest, APackedDibInMemoryLoadsAsItsResourceDoes) {
+    for (const Mode mode : {Mode::GdiBottomUp, Mode::WinGTopDown}) {
+        Start(mode);
+        for (const char* name : kPictureNames) {
+            const std::span<const BYTE> resource = ResourceBytes(name);
+            const std::vector<BYTE> copy(resource.begin(), resource.end());
+            CPalId fromResource;
+            ProbedDib expected;
+            expected.Create(name, &fromResource, CDibG::kSourceResource);
+            CPalId fromMemory;
+            ProbedDib dib;
+            dib.CreateFromPackedDib(copy.data(), copy.size(), &fromMemory);
+            ASSERT_TRUE(dib.IsCreated()) << name;
+            EXPECT_EQ(dib.GetSize(), CSize(256, 256));
+            EXPECT_EQ(Pixels(dib), Pixels(expected)) << name;
+            PALETTEENTRY want[256];
+            PALETTEENTRY got[256];
+            ASSERT_EQ(GetPaletteEntries(fromResource, 0, 256, want), 256u);
+            ASSERT_EQ(GetPaletteEntries(fromMemory, 0, 256, got), 256u);
+            EXPECT_EQ(std::memcmp(want, got, sizeof want), 0) << name;
+        }
+    }
+
+    const std::span<const BYTE> resource = ResourceBytes("zorble1");
+    // In a string, as the files here are: GCC 12 misreads indexing a vector.
+    std::string deep(reinterpret_cast<const char*>(resource.data()), resource.size());
+    deep[14] = 24;  // biBitCount
+    struct Refused {
+        const char* what;
+        const BYTE* data;
+        std::size_t size;
+    };
+    const Refused refused[] = {
+        {"cut short by a byte", resource.data(), resource.size() - 1},
+        {"only its header", resource.data(), 40},
+        {"24 bits a pixel", reinterpret_cast<const BYTE*>(deep.data()), deep.size()},
+        {"nothing", nullptr, 0},
+    };
+    for (const Refused& r : refused) {
+        CPalId pal;
+        ProbedDib dib;
+        EXPECT_THROW(dib.CreateFromPackedDib(r.data, r.size, &pal), CResourceException) << r.what;
+        EXPECT_FALSE(dib.IsCreated()) << r.what;
+        EXPECT_FALSE(pal.IsCreated()) << r.what;
+    }
 }
 
 TEST_F(LoadTest, MissingResourceAndImpossibleSizesAreRefused) {
