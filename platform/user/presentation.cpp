@@ -22,9 +22,11 @@ bool ShowFullScreen(HWND frame) {
     QWidget& widget = *record->widget;
     // The screen the user is looking at. Wayland keeps the pointer's place
     // from a program that has no window yet, and the compositor chooses.
+    // The whole screen's rectangle too, for an X server without a window
+    // manager, where nothing else would make the window full screen.
     if (QScreen* screen = QGuiApplication::screenAt(QCursor::pos())) {
         widget.setScreen(screen);
-        widget.move(screen->geometry().topLeft());
+        widget.setGeometry(screen->geometry());
     }
     widget.setCursor(Qt::BlankCursor);
     widget.showFullScreen();

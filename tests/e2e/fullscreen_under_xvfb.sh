@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# The full-screen presentation on an Xvfb screen with a window manager: only
-# the picture shows, enlarged by the largest whole factor (three on 1024 x
-# 768) in crisp blocks, centred on black, and moving; with --cycle another
-# picture follows. Each way of ending it ends it with status 0: Esc, Q, a
-# click, closing it (Alt+F4 through the window manager) and SIGTERM. Each
-# run goes another way to the screen: the WinG component, GDI ("Do Not
-# Use"), the emulated palette display, two device pixels to each of the
-# window's. The settings file is read, never written, and no run counted.
+# The full-screen presentation on an Xvfb screen, with a window manager and
+# without: only the picture shows, enlarged by the largest whole factor
+# (three on 1024 x 768) in crisp blocks, centred on black, and moving; with
+# --cycle another picture follows. Each way of ending it ends it with status
+# 0: Esc, Q, a click, closing it (Alt+F4 through the window manager) and
+# SIGTERM. Each run goes another way to the screen: the WinG component, GDI
+# ("Do Not Use"), the emulated palette display, two device pixels to each of
+# the window's. The settings file is read, never written, and no run counted.
 # Usage: fullscreen_under_xvfb.sh VANDREL SCREENSHOT_DIR
 # Exits 77 (skipped) when Xvfb or its companions are not installed.
 set -euo pipefail
@@ -44,22 +44,33 @@ stop_all() {
 }
 trap stop_all EXIT
 
-# start_screen SCALE: a screen of 1024 x 768 window pixels at SCALE device
-# pixels each, with its window manager.
+# start_screen SCALE [bare]: a screen of 1024 x 768 window pixels at SCALE
+# device pixels each, with its window manager unless it is to be bare.
 start_screen() {
     for pid in $openbox_pid $xvfb_pid; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
+    openbox_pid=""
     start_xvfb 241 290 "$((1024 * $1))x$((768 * $1))"
     export DISPLAY="$display"
-    openbox >/dev/null 2>&1 &
-    openbox_pid=$!
-    sleep 0.5
+    if [[ "${2:-}" != bare ]]; then
+        openbox >/dev/null 2>&1 &
+        openbox_pid=$!
+        sleep 0.5
+    fi
 }
 
 shot() {
     import -window root -depth 8 "$SHOTS/$1.png"
+}
+
+# The presentation's window, in $window. Searched for again and again rather
+# than with xdotool's --sync: a search that meets a window the window manager
+# is just taking down (the last run's) fails at once.
+found_window() {
+    window=$(xdotool search --onlyvisible --limit 1 --name "^Vandrel 95$" 2>/dev/null) &&
+        [[ -n "$window" ]]
 }
 
 moved() {
@@ -87,9 +98,7 @@ run() {
     area="$((768 * scale))x$((768 * scale))+$((128 * scale))+0"
     env "$@" "$vandrel" --fullscreen >"$SHOTS/$name.log" 2>&1 &
     vandrel_pid=$!
-    local window
-    window=$(timeout 30 xdotool search --sync --onlyvisible --limit 1 --name "^Vandrel 95$") ||
-        fail "$name: no window showed"
+    within 30 found_window || fail "$name: no window showed"
     xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
     full_screen() {
         shot "$name-1"
@@ -117,6 +126,11 @@ mkdir -p "$gdi_profile"
 printf '[WinG]\nDo Not Use=1\n' >"$gdi_profile/KORVANTH.INI"
 
 SECONDS=0
+# Without a window manager nothing but the program makes the window full
+# screen.
+start_screen 1 bare
+run bare 1 term VANDREL_PROFILE_DIR="$profile"
+
 start_screen 1
 run wing 1 escape VANDREL_PROFILE_DIR="$profile"
 run gdi 1 q VANDREL_PROFILE_DIR="$gdi_profile"
@@ -127,8 +141,7 @@ run terminated 1 term VANDREL_PROFILE_DIR="$profile"
 # Another picture after a second.
 VANDREL_PROFILE_DIR="$profile" "$vandrel" --fullscreen --cycle 1 >"$SHOTS/cycle.log" 2>&1 &
 vandrel_pid=$!
-timeout 30 xdotool search --sync --onlyvisible --limit 1 --name "^Vandrel 95$" >/dev/null ||
-    fail "cycle: no window showed"
+within 30 found_window || fail "cycle: no window showed"
 sleep 0.5
 shot cycle-1
 picture_colours cycle-1 768x768+128+0
