@@ -5,6 +5,7 @@
 #include "engine/render_state.h"
 #include "platform/base/instance.h"
 #include "platform/kernel/resources.h"
+#include "surface/picture_file.h"
 #include "surface/picture_formats.h"
 
 namespace vandrel::present {
@@ -23,13 +24,6 @@ std::optional<PackedDib> ReadResourcePicture(const char* name) {
         return std::nullopt;
     }
     return PackedDib(data, data + SizeofResource(module, found));
-}
-
-// Pictures of the user's own come from the picture loader, which arrives
-// with its own branch; until it is merged, a file is refused by name.
-std::optional<PackedDib> ReadPictureFile(const std::string& path, std::string* error) {
-    *error = "cannot read '" + path + "': this build reads no picture files yet";
-    return std::nullopt;
 }
 
 // The renderer reads and writes exactly 256 rows of 256 bytes.
@@ -55,7 +49,9 @@ std::optional<PictureSet> ReadChosenPictures(const PictureChoice& choice, std::s
         set.first = static_cast<std::size_t>(choice.builtIn - 1);
         return set;
     }
-    auto own = ReadPictureFile(choice.file, error);
+    // In the resources' form already, scaled and reduced to the colours the
+    // identity palette leaves free, or refused with its reason.
+    auto own = pictures::LoadPictureFile(choice.file, error);
     if (!own) {
         return std::nullopt;
     }

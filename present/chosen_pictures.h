@@ -22,7 +22,8 @@ struct PictureSet {
 };
 
 // Nothing, with `error` saying why in a clause that names the picture, when
-// a picture cannot be had or is not 256 x 256 with 256 colours.
+// a picture cannot be had (a file that LoadPictureFile refuses) or is not
+// 256 x 256 with 256 colours.
 std::optional<PictureSet> ReadChosenPictures(const PictureChoice& choice, std::string* error);
 
 }  // namespace vandrel::present

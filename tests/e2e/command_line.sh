@@ -2,9 +2,9 @@
 # The command line as a terminal user meets it, with no display at all: help
 # and the version go to standard output with status 0; an unknown option, a
 # stray argument or a value where none belongs is named in one line on
-# standard error, with a pointer to --help, and status 2. None of these
-# opens a window, which without a display would end in the display's error
-# instead.
+# standard error, with a pointer to --help, and status 2; a picture file that
+# cannot be read, in one line with status 1. None of these opens a window,
+# which without a display would end in the display's error instead.
 # Usage: command_line.sh VANDREL VERSION
 set -uo pipefail
 
@@ -56,6 +56,13 @@ done <<'CASES'
 picture.bmp|unexpected argument 'picture.bmp'
 --version=2|unexpected value after '--version'
 CASES
+
+# A picture file that cannot be shown is named with the reason, before any
+# display is looked for: status 1 and one line.
+run --fullscreen --picture /nonexistent/picture.png
+[[ $status == 1 && -z "$out" && $(lines "$err") == 1 &&
+    "$err" == "vandrel: /nonexistent/picture.png: "* ]] ||
+    fail "a missing picture file: status $status, stdout '$out', stderr '$err'"
 
 # Help that cannot be written is no success.
 env -u DISPLAY -u WAYLAND_DISPLAY "$vandrel" --help >/dev/full 2>/dev/null &&

@@ -2,11 +2,12 @@
 # The full-screen presentation on an Xvfb screen, with a window manager and
 # without: only the picture shows, enlarged by the largest whole factor
 # (three on 1024 x 768) in crisp blocks, centred on black, and moving; with
-# --cycle another picture follows. Each way of ending it ends it with status
-# 0: Esc, Q, a click, closing it (Alt+F4 through the window manager) and
-# SIGTERM. Each run goes another way to the screen: the WinG component, GDI
-# ("Do Not Use"), the emulated palette display, two device pixels to each of
-# the window's. The settings file is read, never written, and no run counted.
+# --cycle another picture follows; a picture file of the user's own shows as
+# the built-in ones do. Each way of ending it ends it with status 0: Esc, Q,
+# a click, closing it (Alt+F4 through the window manager) and SIGTERM. Each
+# run goes another way to the screen: the WinG component, GDI ("Do Not
+# Use"), the emulated palette display, two device pixels to each of the
+# window's. The settings file is read, never written, and no run counted.
 # Usage: fullscreen_under_xvfb.sh VANDREL SCREENSHOT_DIR
 # Exits 77 (skipped) when Xvfb or its companions are not installed.
 set -euo pipefail
@@ -155,6 +156,27 @@ kill -TERM "$vandrel_pid"
 wait "$vandrel_pid" || fail "cycle: ended with status $?"
 vandrel_pid=""
 echo "cycle: another picture came"
+
+# A picture of the user's own: red growing to the right, blue downwards, so
+# that it has colours enough and none of them has green, where each
+# built-in picture has plenty.
+convert -size 300x200 xc:black -channel R -fx 'i/w' -channel B -fx 'j/h' +channel "$work/own.png"
+VANDREL_PROFILE_DIR="$profile" "$vandrel" --fullscreen --picture "$work/own.png" \
+    >"$SHOTS/own.log" 2>&1 &
+vandrel_pid=$!
+own_picture() {
+    shot own
+    settled_full_screen own 1024 768x768+128+0
+}
+within 20 own_picture || fail "own: the picture never filled the screen"
+check_layout own 1024 768 768x768+128+0 3
+green=$(convert "$SHOTS/own.png" -crop 768x768+128+0 +repage -channel G -separate \
+    -format '%[fx:int(255*maxima)]' info:)
+((green < 32)) || fail "own: not the file's picture (green up to $green)"
+kill -TERM "$vandrel_pid"
+wait "$vandrel_pid" || fail "own: ended with status $?"
+vandrel_pid=""
+echo "own: the file's picture, crisp and centred"
 
 start_screen 2
 run x2 2 escape VANDREL_PROFILE_DIR="$profile" QT_SCALE_FACTOR=2
