@@ -21,6 +21,13 @@ detail::FrameKernel KernelOf(RenderPath path) {
         case RenderPath::kAvx2:
             break;
 #endif
+#if VANDREL_ENGINE_NEON_PATH
+        case RenderPath::kNeon:
+            return detail::RenderRowsNeon;
+#else
+        case RenderPath::kNeon:
+            break;
+#endif
         case RenderPath::kScalar:
             return detail::RenderRowsScalar;
     }
@@ -46,6 +53,9 @@ bool IsRenderPathSupported(RenderPath path) {
         case RenderPath::kAvx512Vbmi:
             return false;
 #endif
+        // Every 64-bit ARM processor has Advanced SIMD.
+        case RenderPath::kNeon:
+            return VANDREL_ENGINE_NEON_PATH != 0;
     }
     return false;
 }
@@ -65,6 +75,8 @@ std::string_view RenderPathName(RenderPath path) {
     switch (path) {
         case RenderPath::kScalar:
             return "scalar";
+        case RenderPath::kNeon:
+            return "neon";
         case RenderPath::kAvx2:
             return "avx2";
         case RenderPath::kAvx512Vbmi:

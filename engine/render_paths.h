@@ -9,13 +9,15 @@
 
 namespace vandrel::engine {
 
-enum class RenderPath { kScalar, kAvx2, kAvx512Vbmi };
+enum class RenderPath { kScalar, kNeon, kAvx2, kAvx512Vbmi };
 
-inline constexpr std::array kAllRenderPaths{RenderPath::kScalar, RenderPath::kAvx2,
-                                            RenderPath::kAvx512Vbmi};
+// Slowest first among the paths of one processor family: a build holds the
+// plain loop and the paths of the processor it is built for.
+inline constexpr std::array kAllRenderPaths{RenderPath::kScalar, RenderPath::kNeon,
+                                            RenderPath::kAvx2, RenderPath::kAvx512Vbmi};
 
-// False for a path this build does not contain (x86 paths on other
-// processors) or this CPU cannot run.
+// False for a path this build does not contain (x86 paths on ARM and the
+// other way round) or this CPU cannot run.
 bool IsRenderPathSupported(RenderPath path);
 
 RenderPath FastestRenderPath();

@@ -177,6 +177,7 @@ void BM_WinGDoubleRows(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * kDestinationBytes);
 }
-BENCHMARK(BM_WinGDoubleRows)->DenseRange(0, 2);
+BENCHMARK(BM_WinGDoubleRows)
+    ->DenseRange(0, static_cast<int>(vandrel::gdi::kAllBlitPaths.size()) - 1);
 
 }  // namespace

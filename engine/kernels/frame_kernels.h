@@ -26,5 +26,8 @@ void RenderRowsScalar(const std::uint8_t* columnMap, const RowJob* rows);
 void RenderRowsAvx2(const std::uint8_t* columnMap, const RowJob* rows);
 void RenderRowsAvx512Vbmi(const std::uint8_t* columnMap, const RowJob* rows);
 #endif
+#if VANDREL_ENGINE_NEON_PATH
+void RenderRowsNeon(const std::uint8_t* columnMap, const RowJob* rows);
+#endif
 
 }  // namespace vandrel::engine::detail

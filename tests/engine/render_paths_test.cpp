@@ -72,6 +72,19 @@ TEST_P(RenderPathTest, MatchesTheReferenceOnRandomWavesWithoutTouchingRowPadding
     }
 }
 
+// Every 64-bit ARM processor has NEON, and no other has: a build for ARM
+// that left its kernel out would quietly render every frame through the
+// plain loop, and one for x86 that claimed it would call a kernel it lacks.
+TEST(RenderPathsTest, NeonIsThereExactlyWhenBuiltForArm64) {
+#if defined(__aarch64__)
+    constexpr bool kBuiltForArm64 = true;
+#else
+    constexpr bool kBuiltForArm64 = false;
+#endif
+    EXPECT_EQ(IsRenderPathSupported(RenderPath::kNeon), kBuiltForArm64);
+    EXPECT_EQ(FastestRenderPath() == RenderPath::kNeon, kBuiltForArm64);
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, RenderPathTest, ::testing::ValuesIn(kAllRenderPaths),
                          [](const ::testing::TestParamInfo<RenderPath>& param) {
                              return std::string(RenderPathName(param.param));

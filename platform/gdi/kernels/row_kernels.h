@@ -1,5 +1,6 @@
 // The row kernels of 8-bit copies into true colour, one per instruction set,
-// chosen at run time; all of a kind give byte-identical results.
+// chosen at run time on x86-64 (every 64-bit ARM processor has the NEON
+// ones); all of a kind give byte-identical results.
 // - The exact x2 copy, the size the program presents every frame: each
 //   source pixel goes through the colour lookup once and becomes two pixels
 //   side by side, written to both destination rows it covers.
@@ -38,9 +39,9 @@ struct StretchColumns {
     // The source column of each device pixel written.
     std::vector<std::int32_t> source;
     // The same in groups of N device pixels, one group per vector register
-    // (N = 8 and 16): the source column of the group's first pixel and, N
-    // per group, each pixel's column less that one. An enlarging copy spans
-    // at most N source columns in N device pixels, so these stay below N.
+    // (N = 8 and 16; NEON takes the groups of 8 in two): the source column of the group's first
+    // pixel and, N per group, each pixel's column less that one. An enlarging copy spans at most N
+    // source columns in N device pixels, so these stay below N.
     template <int N>
     struct Groups {
         std::vector<std::int32_t> first;
@@ -63,9 +64,10 @@ inline constexpr int kStretchColourPadding = 16;
 using StretchRowKernel = void (*)(const std::uint32_t* colours, const StretchColumns& columns,
                                   std::uint32_t* out);
 
-enum class BlitPath { kScalar, kAvx2, kAvx512Vbmi };
-// Slowest first.
-inline constexpr std::array kAllBlitPaths{BlitPath::kScalar, BlitPath::kAvx2,
+enum class BlitPath { kScalar, kNeon, kAvx2, kAvx512Vbmi };
+// Slowest first among the paths of one processor family: a build holds the
+// plain loops and the paths of the processor it is built for.
+inline constexpr std::array kAllBlitPaths{BlitPath::kScalar, BlitPath::kNeon, BlitPath::kAvx2,
                                           BlitPath::kAvx512Vbmi};
 
 bool IsBlitPathSupported(BlitPath path);
@@ -102,6 +104,8 @@ inline int PixelsBeforeAlignment(const std::uint32_t* upper, int count, int vect
 
 void DoubleRowScalar(const std::uint8_t* source, int count, const RowLookupTable& table,
                      std::uint32_t* upper, std::uint32_t* lower);
+void DoubleRowNeon(const std::uint8_t* source, int count, const RowLookupTable& table,
+                   std::uint32_t* upper, std::uint32_t* lower);
 void DoubleRowAvx2(const std::uint8_t* source, int count, const RowLookupTable& table,
                    std::uint32_t* upper, std::uint32_t* lower);
 void DoubleRowAvx512Vbmi(const std::uint8_t* source, int count, const RowLookupTable& table,
@@ -109,6 +113,8 @@ void DoubleRowAvx512Vbmi(const std::uint8_t* source, int count, const RowLookupT
 
 void LookUpRowScalar(const std::uint8_t* source, int count, const RowLookupTable& table,
                      std::uint32_t* colours);
+void LookUpRowNeon(const std::uint8_t* source, int count, const RowLookupTable& table,
+                   std::uint32_t* colours);
 void LookUpRowAvx2(const std::uint8_t* source, int count, const RowLookupTable& table,
                    std::uint32_t* colours);
 void LookUpRowAvx512Vbmi(const std::uint8_t* source, int count, const RowLookupTable& table,
@@ -116,6 +122,8 @@ void LookUpRowAvx512Vbmi(const std::uint8_t* source, int count, const RowLookupT
 
 void StretchRowScalar(const std::uint32_t* colours, const StretchColumns& columns,
                       std::uint32_t* out);
+void StretchRowNeon(const std::uint32_t* colours, const StretchColumns& columns,
+                    std::uint32_t* out);
 void StretchRowAvx2(const std::uint32_t* colours, const StretchColumns& columns,
                     std::uint32_t* out);
 void StretchRowAvx512(const std::uint32_t* colours, const StretchColumns& columns,

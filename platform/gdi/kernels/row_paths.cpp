@@ -19,6 +19,9 @@ bool IsBlitPathSupported(BlitPath path) {
         case BlitPath::kAvx512Vbmi:
             return false;
 #endif
+        // Every 64-bit ARM processor has Advanced SIMD.
+        case BlitPath::kNeon:
+            return VANDREL_NEON_ROW_PATH != 0;
     }
     return false;
 }
@@ -37,6 +40,8 @@ std::string_view BlitPathName(BlitPath path) {
     switch (path) {
         case BlitPath::kScalar:
             return "scalar";
+        case BlitPath::kNeon:
+            return "neon";
         case BlitPath::kAvx2:
             return "avx2";
         case BlitPath::kAvx512Vbmi:
@@ -56,6 +61,10 @@ DoubleRowKernel DoubleRowKernelOf(BlitPath path) {
         case BlitPath::kAvx512Vbmi:
             return detail::DoubleRowAvx512Vbmi;
 #endif
+#if VANDREL_NEON_ROW_PATH
+        case BlitPath::kNeon:
+            return detail::DoubleRowNeon;
+#endif
         default:
             return detail::DoubleRowScalar;
     }
@@ -72,6 +81,10 @@ LookUpRowKernel LookUpRowKernelOf(BlitPath path) {
         case BlitPath::kAvx512Vbmi:
             return detail::LookUpRowAvx512Vbmi;
 #endif
+#if VANDREL_NEON_ROW_PATH
+        case BlitPath::kNeon:
+            return detail::LookUpRowNeon;
+#endif
         default:
             return detail::LookUpRowScalar;
     }
@@ -87,6 +100,10 @@ StretchRowKernel StretchRowKernelOf(BlitPath path) {
             return detail::StretchRowAvx2;
         case BlitPath::kAvx512Vbmi:
             return detail::StretchRowAvx512;
+#endif
+#if VANDREL_NEON_ROW_PATH
+        case BlitPath::kNeon:
+            return detail::StretchRowNeon;
 #endif
         default:
             return detail::StretchRowScalar;
