@@ -21,11 +21,16 @@ function(vandrel_embed_resources)
         get_filename_component(file "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
         list(APPEND files "${file}")
         set(symbol "vandrel_resource_${index}")
+        # The labels are declared hidden, so that the compiler reaches them
+        # relative to the code. Otherwise it loads their addresses from the
+        # global offset table, where the arm64 linker keeps one entry per
+        # section for such local labels, not one per label: every resource
+        # would start where the first does and be empty.
         string(APPEND blobs
             "__asm__(\".section .rodata\\n.balign 16\\n${symbol}:\\n"
             ".incbin \\\"${file}\\\"\\n${symbol}_end:\\n.previous\");\n"
-            "extern \"C\" const unsigned char ${symbol}[];\n"
-            "extern \"C\" const unsigned char ${symbol}_end[];\n")
+            "extern \"C\" __attribute__((visibility(\"hidden\"))) const unsigned char ${symbol}[];\n"
+            "extern \"C\" __attribute__((visibility(\"hidden\"))) const unsigned char ${symbol}_end[];\n")
         foreach(part type name)
             if("${${part}}" MATCHES "^[0-9]+$")
                 set(${part}_text "nullptr, ${${part}}")

@@ -14,6 +14,39 @@ VANDREL_TEST_PACKAGES=(
     weston qt6-wayland time xscreensaver xscreensaver-data
 )
 
+# What building for 64-bit ARM needs on top, beside this machine's own: the
+# cross compilers, the arm64 builds of the libraries (Debian's multiarch, so
+# `dpkg --add-architecture arm64` first: vandrel_add_architecture), and qemu's
+# user-mode emulator, which runs the build's generators and the tests.
+VANDREL_ARM64_PACKAGES=(
+    crossbuild-essential-arm64 qemu-user-static
+    qt6-base-dev:arm64 libsdl2-dev:arm64 libgtest-dev:arm64 libbenchmark-dev:arm64
+)
+
+# vandrel_as_root COMMAND...: runs it as root, through sudo when needed.
+vandrel_as_root() {
+    if ((EUID == 0)); then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
+        # A fresh Debian has no sudo: say what to do rather than fail on it.
+        echo "Run this as root ($*), or run this script as root, then run it again."
+        exit 1
+    fi
+}
+
+# vandrel_add_architecture ARCH: lets dpkg install ARCH's packages beside
+# this machine's own, if it does not yet.
+vandrel_add_architecture() {
+    if ! dpkg --print-foreign-architectures | grep -qx "$1"; then
+        echo "Adding the $1 architecture to dpkg"
+        # Its package lists come with the update that vandrel_install_packages
+        # runs before it installs the first of its packages.
+        vandrel_as_root dpkg --add-architecture "$1"
+    fi
+}
+
 # vandrel_install_packages PACKAGE...: installs those that are missing.
 vandrel_install_packages() {
     local missing=()

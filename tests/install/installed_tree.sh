@@ -5,13 +5,16 @@
 # metadata are valid, that the manual page renders cleanly, and that the
 # installed program resolves its libraries inside the installed tree, and
 # only there, and starts: with no display it must get as far as saying so,
-# which a missing library (the loader's status 127) would prevent.
+# which a missing library (the loader's status 127) would prevent. A build
+# for another processor names its emulator, which then runs the program and
+# its loader.
 # The screensaver hack is a link to the program, in xscreensaver's folder of
 # hacks, and starts it.
-# Usage: installed_tree.sh CMAKE BUILD_DIR WORK_DIR BINDIR LIBDIR DATADIR LIBEXECDIR
+# Usage: installed_tree.sh CMAKE BUILD_DIR WORK_DIR BINDIR LIBDIR DATADIR LIBEXECDIR [EMULATOR...]
 set -uo pipefail
 
 cmake=$1 build=$2 work=$3 bindir=$4 libdir=$5 datadir=$6 libexecdir=$7
+emulator=("${@:8}")
 root=$work/root
 app=org.korvanth.Vandrel
 failed=0
@@ -82,10 +85,14 @@ else
 fi
 
 # Each binary must find the platform layer in the installed library folder,
-# never in the build tree it came from.
+# never in the build tree it came from. The loader the program names lists
+# what it finds, as ldd has it do, also for a program of another processor.
 platform=$root/usr/$libdir/vandrel/libvandrel-platform.so
+loader=$(readelf -l "$root/usr/$bindir/vandrel" |
+    sed -n 's/.*Requesting program interpreter: \(.*\)]$/\1/p')
 for binary in "$root/usr/$bindir/vandrel" "$root/usr/$libdir/vandrel/libwing32.so"; do
-    resolved=$(env -u LD_LIBRARY_PATH ldd "$binary" | awk '$1 == "libvandrel-platform.so" { print $3 }')
+    resolved=$(env -u LD_LIBRARY_PATH "${emulator[@]}" "$loader" --list "$binary" |
+        awk '$1 == "libvandrel-platform.so" { print $3 }')
     if [[ -z "$resolved" || "$(realpath -m "$resolved")" != "$(realpath "$platform")" ]]; then
         fail "${binary#"$root"/} finds libvandrel-platform.so at '${resolved:-nowhere}', not in the installed library folder"
     fi
@@ -100,11 +107,11 @@ hack=$root/usr/$libexecdir/xscreensaver/vandrel
 if [[ ! -L "$hack" || "$(realpath "$hack")" != "$(realpath "$root/usr/$bindir/vandrel")" ]]; then
     fail "the screensaver hack is not a link to the installed program"
 fi
-version=$(env -u LD_LIBRARY_PATH "$hack" --version 2>&1)
+version=$(env -u LD_LIBRARY_PATH "${emulator[@]}" "$hack" --version 2>&1)
 [[ "$version" == "vandrel (Vandrel 95) "* ]] || fail "the screensaver hack does not run: $version"
 
 stderr=$(env -u LD_LIBRARY_PATH -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-    "$root/usr/$bindir/vandrel" 2>&1 >/dev/null)
+    "${emulator[@]}" "$root/usr/$bindir/vandrel" 2>&1 >/dev/null)
 status=$?
 echo "installed vandrel without a display: status $status: $stderr"
 if ((status != 1)) || [[ "$stderr" != "vandrel: cannot open the display"* ]]; then

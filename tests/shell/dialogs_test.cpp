@@ -5,6 +5,7 @@
 // its own loop, and a guard ends any box left open, so a fault fails a test
 // instead of hanging it.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -239,6 +240,9 @@ TEST_F(DialogTest, F1OpensQuickHelpAndTheProgramStandsStillWhileItIsOpen) {
     int pausesBeforeOpen = -1;
     int resumesAtClose = -1;
     bool sawBox = false;
+    QWidget* box = nullptr;
+    QElapsedTimer open;
+    QTimer waitInBox;
     calls.onStep = [&] {
         if (calls.steps == 3) {
             // The program's loop is running: F1 on its view.
@@ -258,14 +262,25 @@ TEST_F(DialogTest, F1OpensQuickHelpAndTheProgramStandsStillWhileItIsOpen) {
         sawBox = true;
         EXPECT_EQ(modal->windowTitle(), QStringLiteral("Quick Help"));
         stepsAtOpen = calls.steps;
-        // Let the box's loop run for a while before it is closed.
-        QTimer::singleShot(100, [&, modal] {
-            EXPECT_EQ(calls.steps, stepsAtOpen) << "no frame while the box is open";
-            EXPECT_EQ(calls.pauses, pausesBeforeOpen + 1) << "the tune waits";
-            resumesAtClose = calls.resumes;
-            PressKey(modal->focusWidget() != nullptr ? modal->focusWidget() : modal,
-                     Qt::Key_Return);
-        });
+        box = modal;
+        open.start();
+        waitInBox.start(10);
+    });
+    // Let the box's loop run for a while before it is closed: a tenth of a
+    // second, and until the tune has paused. The pause follows the main
+    // frame's deactivation, which the platform reports when it gets to it:
+    // later on a busy machine, or under an emulator. One that never comes
+    // fails after two seconds.
+    QObject::connect(&waitInBox, &QTimer::timeout, [&] {
+        const bool paused = calls.pauses > pausesBeforeOpen;
+        if (open.elapsed() < 100 || (!paused && open.elapsed() < 2000)) {
+            return;
+        }
+        waitInBox.stop();
+        EXPECT_EQ(calls.steps, stepsAtOpen) << "no frame while the box is open";
+        EXPECT_EQ(calls.pauses, pausesBeforeOpen + 1) << "the tune waits";
+        resumesAtClose = calls.resumes;
+        PressKey(box->focusWidget() != nullptr ? box->focusWidget() : box, Qt::Key_Return);
     });
     poll.start(10);
     QTimer guard;
