@@ -1,20 +1,19 @@
 #!/usr/bin/env bash
 # Builds the Debian package of this build with CPack and checks what a user
-# installing it gets: dependencies that dpkg-shlibdeps found (Qt, SDL and the
-# C++ runtime), the program, its WinG component in its own library folder,
-# the desktop entry and its icon, the manual page, the software centres'
-# metadata, the copyright file and the change log, the screensaver hack and
-# its settings for xscreensaver; that lintian finds no error
-# and no warning in it; then starts the unpacked program the way a desktop
-# does, from its desktop entry (gio launch), on an Xvfb display with a window
-# manager, and ends it with Ctrl+X.
+# installing it gets: the processor it is for, dependencies that
+# dpkg-shlibdeps found (Qt, SDL and the C++ runtime), the program, its WinG
+# component in its own library folder, the desktop entry and its icon, the
+# manual page, the software centres' metadata, the copyright file and the
+# change log, the screensaver hack and its settings for xscreensaver; and that
+# lintian finds no error and no warning in it. The package is left unpacked in
+# WORK_DIR/root for desktop_entry_launch.sh.
 # Usage: debian_package.sh BUILD_DIR WORK_DIR LIBDIR
-# Exits 77 (skipped) when the packaging or display tools are not installed.
+# Exits 77 (skipped) when the packaging tools are not installed.
 set -euo pipefail
 
 build=$1 work=$2 libdir=$3
 app=org.korvanth.Vandrel
-for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog lintian gio Xvfb openbox xdotool dbus-run-session; do
+for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog lintian; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "skipped: $tool is not installed"
         exit 77
@@ -53,6 +52,18 @@ for file in usr/bin/vandrel "usr/$libdir/vandrel/libwing32.so" \
     [[ -f "$root/$file" ]] || fail "the package lacks $file"
 done
 
+# A package is installed only where its architecture says, so it must name
+# the processor its program was built for.
+machine=$(readelf -h "$root/usr/bin/vandrel" | sed -n 's/^ *Machine: *//p')
+case "$machine" in
+"Advanced Micro Devices X86-64") expected=amd64 ;;
+AArch64) expected=arm64 ;;
+*) fail "no Debian architecture is known here for a program built for $machine" ;;
+esac
+packaged_for=$(dpkg-deb -f "$deb" Architecture)
+echo "Architecture: $packaged_for, the program built for $machine"
+[[ "$packaged_for" == "$expected" ]] || fail "the package is for $packaged_for, its program for $expected"
+
 # The change log's latest entry and the software centres' latest release are
 # the version being packaged: a release that forgets either is caught here.
 version=$(dpkg-deb -f "$deb" Version)
@@ -70,30 +81,3 @@ lintian --display-info --pedantic --tag-display-limit 0 --fail-on error,warning 
 entry=$root/usr/share/applications/$app.desktop
 grep -qx "Icon=$app" "$entry" || fail "the desktop entry names another icon"
 
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/xvfb_display.sh"
-start_xvfb 191 240
-trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true' EXIT
-
-# The desktop finds the program on the PATH, as it would in /usr/bin.
-export DISPLAY="$display" ENTRY="$entry" PATH="$root/usr/bin:$PATH"
-export VANDREL_PROFILE_DIR="$work/profile" SDL_AUDIODRIVER=dummy
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-dbus-run-session -- bash -euo pipefail -c '
-    openbox >/dev/null 2>&1 &
-    trap "kill $! 2>/dev/null || true" EXIT
-    sleep 0.5
-    gio launch "$ENTRY"
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Vandrel 95$" | head -1)
-    [[ -n "$window" ]] || { echo "FAIL: the desktop entry started no window"; exit 1; }
-    pid=$(xdotool getwindowpid "$window")
-    program=$(readlink "/proc/$pid/exe")
-    echo "running: $program"
-    [[ "$program" == "$(realpath "$(dirname "$ENTRY")/../../bin/vandrel")" ]] ||
-        { echo "FAIL: the window belongs to $program, not the packaged program"; exit 1; }
-    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-    sleep 1
-    xdotool key --clearmodifiers ctrl+x
-    timeout 15 tail --pid="$pid" -f /dev/null || { echo "FAIL: Ctrl+X did not end it"; exit 1; }
-'
-grep -qx "Num Runs=1" "$VANDREL_PROFILE_DIR/KORVANTH.INI" || fail "the run did not end normally"
-echo "the packaged program started from its desktop entry and ended normally"
