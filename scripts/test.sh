@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test three times: in a
 # normal build with warnings as errors, the same built by clang, and in an
-# address + undefined-behaviour sanitizer build.
+# address + undefined-behaviour sanitizer build; then builds everything for
+# 64-bit ARM and runs its tests under qemu's emulator.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -21,11 +22,11 @@ if command -v clang++ >/dev/null; then
     "$VANDREL_ROOT/build-fuzz/run_fuzzers.sh" "${VANDREL_FUZZ_SECONDS:-20}"
 fi
 
-run_suite() {
+# check_suite DIR [ctest options...]: runs the suite built in DIR.
+check_suite() {
     local dir="$1"
     shift
-    vandrel_build "$dir" -DVANDREL_WERROR=ON "$@"
-    ctest --test-dir "$dir" --output-on-failure --timeout 600
+    ctest --test-dir "$dir" --output-on-failure --timeout 600 "$@"
     # Every tool the tests use was installed above: a test that skipped for
     # want of one proved nothing, and the run must not pass as if it had.
     # (A skip for another reason, such as a check that root cannot fail,
@@ -34,6 +35,13 @@ run_suite() {
         echo "A test was skipped for a missing tool; the set-up should have installed it."
         exit 1
     fi
+}
+
+run_suite() {
+    local dir="$1"
+    shift
+    vandrel_build "$dir" -DVANDREL_WERROR=ON "$@"
+    check_suite "$dir"
 }
 
 run_suite "$VANDREL_ROOT/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -47,3 +55,14 @@ run_suite "$VANDREL_ROOT/build-clang" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 # frames to show is found only where the sanitizers watch.
 run_suite "$VANDREL_ROOT/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DVANDREL_SANITIZE=ON \
     -DVANDREL_BUILD_BENCH=OFF -DVANDREL_SOAK=ON
+
+# The program for 64-bit ARM boards: built by build_arm64.sh with the cross
+# compilers, then its whole suite, the shortened endurance run and one
+# end-to-end run included, under qemu's emulator.
+"$VANDREL_ROOT/scripts/build_arm64.sh"
+check_suite "$VANDREL_ROOT/build-arm64"
+# Its generators ran on this machine, so it embeds the very pictures, tunes
+# and icons that the x86-64 build does, byte for byte.
+for asset in "$VANDREL_ROOT"/build-test/res/{pictures,tunes,ui_art}/*; do
+    cmp "$asset" "$VANDREL_ROOT/build-arm64/res/${asset#"$VANDREL_ROOT/build-test/res/"}"
+done
