@@ -18,9 +18,11 @@ VANDREL_TEST_PACKAGES=(
 # cross compilers, the arm64 builds of the libraries (Debian's multiarch, so
 # `dpkg --add-architecture arm64` first: vandrel_add_architecture), and qemu's
 # user-mode emulator, which runs the build's generators and the tests.
+# Leptonica's development package cannot be installed for both at once: its
+# run-time library for arm64, with this machine's headers, does instead.
 VANDREL_ARM64_PACKAGES=(
     crossbuild-essential-arm64 qemu-user-static
-    qt6-base-dev:arm64 libsdl2-dev:arm64 libgtest-dev:arm64 libbenchmark-dev:arm64
+    qt6-base-dev:arm64 libsdl2-dev:arm64 liblept5:arm64 libgtest-dev:arm64 libbenchmark-dev:arm64
 )
 
 # vandrel_as_root COMMAND...: runs it as root, through sudo when needed.

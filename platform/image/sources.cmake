@@ -3,7 +3,11 @@
 # which a build machine need not have; Debian ships no CMake files for it).
 find_package(Qt6 REQUIRED COMPONENTS Gui)
 find_path(LEPTONICA_INCLUDE_DIR leptonica/allheaders.h REQUIRED)
-find_library(LEPTONICA_LIBRARY NAMES leptonica lept REQUIRED)
+# Debian's development package of leptonica is for one architecture at a
+# time, so a cross build uses the build machine's headers (the arm64
+# package's are the same bytes) and links the target's library by the name
+# its run-time package installs.
+find_library(LEPTONICA_LIBRARY NAMES leptonica lept liblept.so.5 REQUIRED)
 target_include_directories(vandrel_platform SYSTEM PRIVATE ${LEPTONICA_INCLUDE_DIR})
 target_link_libraries(vandrel_platform PRIVATE Qt6::Gui ${LEPTONICA_LIBRARY})
 target_sources(vandrel_platform PRIVATE
