@@ -8,7 +8,9 @@
 
 #include <algorithm>
 
+#include "platform/image/cut_short.h"
 #include "platform/image/jpeg_coefficients.h"
+#include "platform/image/quiet_standard_error.h"
 
 namespace vandrel::image {
 namespace {
@@ -94,9 +96,7 @@ TrueColourSquare CentredSquare(const QImage& image) {
     return scaler.Finish();
 }
 
-}  // namespace
-
-std::optional<TrueColourSquare> ReadSquareWithQt(const RegularFile& file, std::string* reason) {
+std::optional<TrueColourSquare> DecodeSquare(const RegularFile& file, std::string* reason) {
     // Qt's own check on every decoder's allocation, which also covers what
     // the size check below cannot see (a reader that does not tell its size
     // before decoding). It is process-wide, and the program reads no other
@@ -139,6 +139,11 @@ std::optional<TrueColourSquare> ReadSquareWithQt(const RegularFile& file, std::s
         }
     }
     const QByteArray format = reader.format();
+    // Some readers would hand back the part they got, the rest black.
+    if (EndsBeforeItsPicture(format.toStdString(), file)) {
+        *reason = "the picture is cut short";
+        return std::nullopt;
+    }
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
         *reason = "the picture cannot be decoded: " + reader.errorString().toStdString();
@@ -149,6 +154,15 @@ std::optional<TrueColourSquare> ReadSquareWithQt(const RegularFile& file, std::s
         return std::nullopt;
     }
     return CentredSquare(image);
+}
+
+}  // namespace
+
+std::optional<TrueColourSquare> ReadSquareWithQt(const RegularFile& file, std::string* reason) {
+    // What the decoders say of a damaged file is theirs; the reason given
+    // here is all the program says.
+    const QuietStandardError quiet;
+    return DecodeSquare(file, reason);
 }
 
 }  // namespace vandrel::image

@@ -70,11 +70,12 @@ RegularFile::~RegularFile() {
     }
 }
 
-std::string RegularFile::FirstBytes(std::size_t count) const {
+std::string RegularFile::BytesAt(std::uint64_t offset, std::size_t count) const {
     std::string bytes(count, '\0');
     std::size_t got = 0;
     while (got < count) {
-        const ssize_t n = ::pread(m_fd, bytes.data() + got, count - got, static_cast<off_t>(got));
+        const ssize_t n =
+            ::pread(m_fd, bytes.data() + got, count - got, static_cast<off_t>(offset + got));
         if (n < 0 && errno == EINTR) {
             continue;
         }

@@ -26,7 +26,9 @@ public:
     std::uint64_t Size() const { return m_size; }
     // Up to `count` bytes from the start, fewer only for a shorter file;
     // the file's own position is left alone.
-    std::string FirstBytes(std::size_t count) const;
+    std::string FirstBytes(std::size_t count) const { return BytesAt(0, count); }
+    // Up to `count` bytes from `offset` on, fewer only where the file ends.
+    std::string BytesAt(std::uint64_t offset, std::size_t count) const;
 
 private:
     RegularFile(int fd, std::uint64_t size) : m_fd(fd), m_size(size) {}

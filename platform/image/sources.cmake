@@ -12,8 +12,11 @@ target_include_directories(vandrel_platform SYSTEM PRIVATE ${LEPTONICA_INCLUDE_D
 target_link_libraries(vandrel_platform PRIVATE Qt6::Gui ${LEPTONICA_LIBRARY})
 target_sources(vandrel_platform PRIVATE
     image/colour_reduction.cpp
+    image/cut_short.cpp
+    image/gif_first_image.cpp
     image/jpeg_coefficients.cpp
     image/qt_image_square.cpp
+    image/quiet_standard_error.cpp
     image/regular_file.cpp
     image/square_scaler.cpp)
 # The scaler's and the colour reduction's loops run over every pixel of the

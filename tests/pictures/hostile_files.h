@@ -166,6 +166,28 @@ inline std::vector<HostileFile> HostileFiles() {
          [](const fs::path& dir) {
              return WriteBytes(dir / "cut.png", CutInHalf(QtEncoded(Rainbow(400, 300), "png")));
          }},
+        {"a PNG claiming more rows than its data holds", "the picture cannot be decoded",
+         [](const fs::path& dir) {
+             return WriteBytes(dir / "claims.png", PngClaiming(1000, 1000));
+         }},
+        // Qt's GIF, BMP and XBM readers would show the part they got.
+        {"a GIF cut in the middle of its first frame", "the picture is cut short",
+         [](const fs::path& dir) {
+             return WriteBytes(dir / "cut.gif", CutInHalf(GifFile(PlainIndexed(200, 150), 3)));
+         }},
+        {"a 24-bit BMP cut in half", "the picture is cut short",
+         [](const fs::path& dir) {
+             return WriteBytes(
+                 dir / "cut.bmp",
+                 CutInHalf(
+                     QtEncoded(Rainbow(300, 200).convertToFormat(QImage::Format_RGB888), "bmp")));
+         }},
+        {"an XBM cut in half", "the picture is cut short",
+         [](const fs::path& dir) {
+             return WriteBytes(dir / "cut.xbm",
+                               CutInHalf(QtEncoded(
+                                   Rainbow(300, 200).convertToFormat(QImage::Format_Mono), "xbm")));
+         }},
         {"a PCX claiming 16384 x 16384 pixels",
          "the picture has 16384 x 16384 pixels, more than the 8192 x 8192 pixels this program "
          "reads",

@@ -9,10 +9,12 @@
 #include <QImageWriter>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -176,6 +178,29 @@ std::vector<BYTE> Encoded(const QImage& image, const char* format, bool progress
     return {bytes.begin(), bytes.end()};
 }
 
+// What a call writes on standard error, caught at the descriptor, where a
+// library that prints on its own writes as well as Qt's messages.
+std::string StandardErrorOf(const std::function<void()>& call) {
+    std::fflush(stderr);
+    std::FILE* capture = std::tmpfile();
+    const int saved = ::dup(STDERR_FILENO);
+    EXPECT_TRUE(capture != nullptr && saved >= 0 && ::dup2(::fileno(capture), STDERR_FILENO) >= 0);
+    call();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    std::string written;
+    if (capture != nullptr) {
+        std::rewind(capture);
+        char buffer[512];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, capture)) > 0;) {
+            written.append(buffer, n);
+        }
+        std::fclose(capture);
+    }
+    return written;
+}
+
 class PictureFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -299,10 +324,28 @@ TEST_F(PictureFileTest, HostileFilesAreRefusedWithTheirReason) {
         fs::create_directories(dir);
         const std::string path = hostile.make(dir);
         std::string error;
-        EXPECT_FALSE(vandrel::pictures::LoadPictureFile(path, &error));
+        // The program's line is the whole message: no decoder adds its own.
+        EXPECT_EQ(StandardErrorOf(
+                      [&] { EXPECT_FALSE(vandrel::pictures::LoadPictureFile(path, &error)); }),
+                  "");
         const std::string expected = path + ": " + hostile.reason;
         EXPECT_EQ(error.substr(0, expected.size()), expected);
     }
+}
+
+// A JPEG damaged inside but whole to its end marker is shown as libjpeg
+// decodes it, smeared where the damage is, as picture viewers show it; a
+// file that is all there is no file "that cannot be shown". The warning
+// libjpeg gives on the way stays off standard error.
+TEST_F(PictureFileTest, AJpegDamagedInsideLoadsWithoutALibrarysLine) {
+    std::vector<BYTE> jpeg = Encoded(Gradient(640, 480), "jpeg");
+    const auto middle = jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() / 2);
+    std::fill(middle, middle + 2048, BYTE{0});
+    const std::string path = Write("damaged.jpg", jpeg);
+    std::optional<std::vector<BYTE>> dib;
+    std::string error;
+    EXPECT_EQ(StandardErrorOf([&] { dib = vandrel::pictures::LoadPictureFile(path, &error); }), "");
+    EXPECT_TRUE(dib) << error;
 }
 
 // A name may hold anything but the message stays one line.
