@@ -219,6 +219,16 @@ int main(int argc, char** argv) {
     Write(out / "picture_file" / "bmp", BmpFile(16, 16));
     Write(out / "picture_file" / "bmp24", QtFile(SmallPicture(10, 14), "bmp"));
     Write(out / "picture_file" / "pcx", PcxFile(12, 10));
+    // Files cut short, which some readers would show in part.
+    std::vector<BYTE> cutGif = vandrel::testing::GifFile(SmallIndexed(12, 9), 3);
+    cutGif.resize(cutGif.size() / 2);
+    Write(out / "picture_file" / "gif_cut", cutGif);
+    std::vector<BYTE> cutBmp = QtFile(SmallPicture(10, 14), "bmp");
+    cutBmp.resize(cutBmp.size() / 2);
+    Write(out / "picture_file" / "bmp24_cut", cutBmp);
+    std::vector<BYTE> cutPng = QtFile(SmallPicture(24, 16), "png");
+    cutPng.resize(cutPng.size() / 2);
+    Write(out / "picture_file" / "png_cut", cutPng);
     Write(out / "wave_sound" / "mono8", WaveImage(1, 8, 50));
     Write(out / "wave_sound" / "stereo16", WaveImage(2, 16, 33));
     Write(out / "settings_file" / "program",
