@@ -1,5 +1,8 @@
-// Eight pixels per step. Doubling and looking up: one gather through the
-// lookup, then for doubling two lane permutes lay each colour down twice.
+// Eight pixels per step. Doubling and looking up load each pixel's colour
+// (for doubling, the colour twice) with a scalar load and assemble them in
+// a register rather than gather them: a gather through the lookup took
+// longer than the eight loads on the AMD processors measured, and Intel's
+// microcode against gather data sampling slows gathers several times over.
 // Stretching: the eight source colours that eight device pixels span are
 // loaded at once, and one lane permute lays them into place.
 #include <immintrin.h>
@@ -10,19 +13,12 @@ namespace vandrel::gdi::detail {
 
 void DoubleRowAvx2(const std::uint8_t* source, int count, const RowLookupTable& table,
                    std::uint32_t* upper, std::uint32_t* lower) {
-    const __m256i firstHalf = _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3);
-    const __m256i secondHalf = _mm256_setr_epi32(4, 4, 5, 5, 6, 6, 7, 7);
-    const auto* entries = reinterpret_cast<const int*>(table.colours);
-    // Rows below share the alignment of the row above when the image's
-    // stride is a multiple of the vector, as window images' strides are.
+    const auto Pair = [&](int pixel) { return static_cast<long long>(table.pairs[source[pixel]]); };
     int i = PixelsBeforeAlignment(upper, count, 32);
     DoubleRowScalar(source, i, table, upper, lower);
     for (; i + 8 <= count; i += 8) {
-        const __m256i indices =
-            _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + i)));
-        const __m256i colours = _mm256_i32gather_epi32(entries, indices, 4);
-        const __m256i low = _mm256_permutevar8x32_epi32(colours, firstHalf);
-        const __m256i high = _mm256_permutevar8x32_epi32(colours, secondHalf);
+        const __m256i low = _mm256_setr_epi64x(Pair(i), Pair(i + 1), Pair(i + 2), Pair(i + 3));
+        const __m256i high = _mm256_setr_epi64x(Pair(i + 4), Pair(i + 5), Pair(i + 6), Pair(i + 7));
         auto* up = reinterpret_cast<__m256i*>(upper + 2 * i);
         auto* down = reinterpret_cast<__m256i*>(lower + 2 * i);
         _mm256_storeu_si256(up, low);
@@ -35,13 +31,13 @@ void DoubleRowAvx2(const std::uint8_t* source, int count, const RowLookupTable& 
 
 void LookUpRowAvx2(const std::uint8_t* source, int count, const RowLookupTable& table,
                    std::uint32_t* colours) {
-    const auto* entries = reinterpret_cast<const int*>(table.colours);
+    const auto Colour = [&](int pixel) { return static_cast<int>(table.colours[source[pixel]]); };
     int i = 0;
     for (; i + 8 <= count; i += 8) {
-        const __m256i indices =
-            _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + i)));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(colours + i),
-                            _mm256_i32gather_epi32(entries, indices, 4));
+        const __m256i eight =
+            _mm256_setr_epi32(Colour(i), Colour(i + 1), Colour(i + 2), Colour(i + 3), Colour(i + 4),
+                              Colour(i + 5), Colour(i + 6), Colour(i + 7));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(colours + i), eight);
     }
     LookUpRowScalar(source + i, count - i, table, colours + i);
 }

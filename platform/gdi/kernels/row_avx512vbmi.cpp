@@ -1,11 +1,16 @@
-// Sixty-four pixels per step without a single gather: each byte of the
-// colours is looked up as a plane of its own with byte shuffles across two
-// registers (the 256 entries of a plane fill four), and unpacks interleave
-// the four planes back into colours. Unpacks work within each 16-byte lane,
-// so the pixels' indices are first put in the order that brings every
-// register of colours out in sequence. The shuffle port bounds this loop;
-// interleaving with unpacks instead of two-register byte shuffles took a
-// third off the lookup of a 256 x 256 frame.
+// Looking up: sixty-four pixels per step without a single gather: each byte
+// of the colours is looked up as a plane of its own with byte shuffles across
+// two registers (the 256 entries of a plane fill four), and unpacks
+// interleave the four planes back into colours. Unpacks work within each
+// 16-byte lane, so the pixels' indices are first put in the order that brings
+// every register of colours out in sequence. The shuffle port bounds this
+// loop; interleaving with unpacks instead of two-register byte shuffles took
+// a third off the lookup of a 256 x 256 frame.
+// Doubling: eight pixels per step, each pixel's colour twice loaded as one
+// 64-bit pair and the eight pairs assembled into one register, a whole cache
+// line for each of the two rows. On the Zen 4 measured this wrote a frame in
+// a little less time than the planes, whose lookup then needs one more
+// shuffle per colour register to lay each colour down twice.
 #include <immintrin.h>
 
 #include <array>
@@ -38,15 +43,11 @@ __m512i Load(const void* bytes) {
     return _mm512_loadu_si512(bytes);
 }
 
-// One-register shuffles through their zero-masking forms with every lane
-// kept: the plain forms trip GCC 12's uninitialised-value warning in its own
+// A one-register shuffle through its zero-masking form with every lane
+// kept: the plain form trips GCC 12's uninitialised-value warning in its own
 // headers.
 __m512i ShuffleBytes(__m512i selector, __m512i bytes) {
     return _mm512_maskz_permutexvar_epi8(~__mmask64{0}, selector, bytes);
-}
-
-__m512i ShuffleColours(__m512i selector, __m512i colours) {
-    return _mm512_maskz_permutexvar_epi32(static_cast<__mmask16>(0xFFFF), selector, colours);
 }
 
 struct Plane {
@@ -103,48 +104,16 @@ __m512i LoadIndices(const std::uint8_t* source, int valid) {
 
 void DoubleRowAvx512Vbmi(const std::uint8_t* source, int count, const RowLookupTable& table,
                          std::uint32_t* upper, std::uint32_t* lower) {
-    const LookUpSetup setup(table);
-    // Each colour laid down twice: the first and the second eight of a
-    // register's sixteen.
-    const __m512i firstEight = _mm512_set_epi32(7, 7, 6, 6, 5, 5, 4, 4, 3, 3, 2, 2, 1, 1, 0, 0);
-    const __m512i secondEight =
-        _mm512_set_epi32(15, 15, 14, 14, 13, 13, 12, 12, 11, 11, 10, 10, 9, 9, 8, 8);
-    // Sixty-four pixels from `i` on. A row's last, partial step takes only
-    // the `valid` real ones, with masks, so no row ends in a slow loop; full
-    // steps store unmasked, which is faster.
-    const auto step = [&]<bool kPartial>(int i, int valid) {
-        const Colours64 colours = LookUpColours(setup, LoadIndices(source + i, valid));
-        for (int k = 0; k < 4; ++k) {
-            for (int eight = 0; eight < 2; ++eight) {
-                const __m512i doubled =
-                    ShuffleColours(eight == 0 ? firstEight : secondEight, colours.sixteen[k]);
-                const int first = 16 * k + 8 * eight;
-                const int offset = 2 * (i + first);
-                if constexpr (kPartial) {
-                    const int pixels = valid - first >= 8 ? 8 : valid - first;
-                    if (pixels <= 0) {
-                        return;
-                    }
-                    const auto words = static_cast<__mmask16>((1u << (2 * pixels)) - 1);
-                    _mm512_mask_storeu_epi32(upper + offset, words, doubled);
-                    _mm512_mask_storeu_epi32(lower + offset, words, doubled);
-                } else {
-                    _mm512_storeu_si512(upper + offset, doubled);
-                    _mm512_storeu_si512(lower + offset, doubled);
-                }
-            }
-        }
-    };
-    // Rows below share the alignment of the row above when the image's
-    // stride is a multiple of the vector, as window images' strides are.
+    const auto Pair = [&](int pixel) { return static_cast<long long>(table.pairs[source[pixel]]); };
     int i = PixelsBeforeAlignment(upper, count, 64);
     DoubleRowScalar(source, i, table, upper, lower);
-    for (; i + 64 <= count; i += 64) {
-        step.operator()<false>(i, 64);
+    for (; i + 8 <= count; i += 8) {
+        const __m512i eight = _mm512_setr_epi64(Pair(i), Pair(i + 1), Pair(i + 2), Pair(i + 3),
+                                                Pair(i + 4), Pair(i + 5), Pair(i + 6), Pair(i + 7));
+        _mm512_storeu_si512(upper + 2 * i, eight);
+        _mm512_storeu_si512(lower + 2 * i, eight);
     }
-    if (i < count) {
-        step.operator()<true>(i, count - i);
-    }
+    DoubleRowScalar(source + i, count - i, table, upper + 2 * i, lower + 2 * i);
 }
 
 void LookUpRowAvx512Vbmi(const std::uint8_t* source, int count, const RowLookupTable& table,

@@ -17,12 +17,14 @@
 
 namespace vandrel::gdi {
 
-// The lookup in the forms the kernels read: whole colours, and each byte of
-// every colour as a plane of its own, which byte shuffles can look up 64
-// pixels at a time. Prepared once per blit, not per row.
+// The lookup in the forms the kernels read: whole colours; each colour twice,
+// as the two pixels a doubled source pixel becomes, for one 64-bit store; and
+// each byte of every colour as a plane of its own, which byte shuffles can
+// look up 64 pixels at a time. Prepared once per blit, not per row.
 struct RowLookupTable {
     alignas(64) std::uint8_t planes[4][256];
     std::uint32_t colours[256];
+    std::uint64_t pairs[256];
 };
 void PrepareRowLookupTable(const std::uint32_t* lookup, RowLookupTable& table);
 

@@ -1,3 +1,4 @@
+#include <bit>
 #include <cassert>
 #include <cstring>
 
@@ -8,6 +9,7 @@ namespace vandrel::gdi {
 void PrepareRowLookupTable(const std::uint32_t* lookup, RowLookupTable& table) {
     for (int i = 0; i < 256; ++i) {
         table.colours[i] = lookup[i];
+        table.pairs[i] = lookup[i] * std::uint64_t{0x100000001};
         for (int plane = 0; plane < 4; ++plane) {
             table.planes[plane][i] = static_cast<std::uint8_t>(lookup[i] >> (8 * plane));
         }
@@ -48,19 +50,31 @@ void PrepareStretchColumns(int sourceWidth, int deviceWidth, int first, int coun
 
 namespace detail {
 
+// The destination is a window's image, whose lines the display server has
+// just read on another core: each line written must first be fetched for
+// ownership, and narrow stores keep few such fetches in flight. So these
+// loops write 64-bit pairs of pixels, and the lower row of a doubled pair is
+// copied from the upper one, still in the cache, by memcpy's wide stores.
+static_assert(std::endian::native == std::endian::little,
+              "a 64-bit store of two pixels puts the first at the lower address");
+
 void DoubleRowScalar(const std::uint8_t* source, int count, const RowLookupTable& table,
                      std::uint32_t* upper, std::uint32_t* lower) {
     for (int i = 0; i < count; ++i) {
-        // Both copies of a pixel in one 64-bit store.
-        const std::uint64_t pair = table.colours[source[i]] * std::uint64_t{0x100000001};
-        std::memcpy(upper + 2 * i, &pair, sizeof pair);
-        std::memcpy(lower + 2 * i, &pair, sizeof pair);
+        std::memcpy(upper + 2 * i, &table.pairs[source[i]], sizeof(std::uint64_t));
     }
+    std::memcpy(lower, upper, static_cast<std::size_t>(count) * sizeof(std::uint64_t));
 }
 
 void LookUpRowScalar(const std::uint8_t* source, int count, const RowLookupTable& table,
                      std::uint32_t* colours) {
-    for (int i = 0; i < count; ++i) {
+    int i = 0;
+    for (; i + 2 <= count; i += 2) {
+        const std::uint64_t pair =
+            table.colours[source[i]] | std::uint64_t{table.colours[source[i + 1]]} << 32;
+        std::memcpy(colours + i, &pair, sizeof pair);
+    }
+    if (i < count) {
         colours[i] = table.colours[source[i]];
     }
 }
@@ -68,7 +82,14 @@ void LookUpRowScalar(const std::uint8_t* source, int count, const RowLookupTable
 void StretchRowScalar(const std::uint32_t* colours, const StretchColumns& columns,
                       std::uint32_t* out) {
     const std::int32_t* source = columns.source.data();
-    for (int i = 0; i < columns.deviceWidth; ++i) {
+    // Read once: the stores through `out` might otherwise change it.
+    const int width = columns.deviceWidth;
+    int i = 0;
+    for (; i + 2 <= width; i += 2) {
+        const std::uint64_t pair = colours[source[i]] | std::uint64_t{colours[source[i + 1]]} << 32;
+        std::memcpy(out + i, &pair, sizeof pair);
+    }
+    if (i < width) {
         out[i] = colours[source[i]];
     }
 }
