@@ -26,6 +26,19 @@ unset WAYLAND_DISPLAY VANDREL_DISPLAY
 # The allowance over an ordinary run's peak for the hostile files, in KiB.
 readonly kExtraMemory=$((30 * 1024))
 
+# Waits (30 s at most) until the program whose process is $1 owns its name on
+# the session bus, or has ended. Called inside each run's own bus session.
+wait_for_bus_name() {
+    for _ in $(seq 300); do
+        gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+            --method org.freedesktop.DBus.NameHasOwner org.korvanth.Vandrel 2>/dev/null |
+            grep -q true && return 0
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.1
+    done
+}
+export -f wait_for_bus_name
+
 # run_program NAME [FAILED_SAVES]: one run with the profile folder
 # $work/NAME/profile; sets $peak_kib and $seconds. Fails unless the program
 # ends with status 0 having told of FAILED_SAVES failed saves (none unless
@@ -43,13 +56,7 @@ run_program() {
             exec /usr/bin/time -f "%M %e" -o "$1/time" "$VANDREL" >"$1/output" 2>"$1/errors"
         ) &
         program=$!
-        for _ in $(seq 300); do
-            gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-                --method org.freedesktop.DBus.NameHasOwner org.korvanth.Vandrel 2>/dev/null |
-                grep -q true && break
-            kill -0 "$program" 2>/dev/null || break
-            sleep 0.1
-        done
+        wait_for_bus_name "$program"
         gdbus call --session --dest org.korvanth.Vandrel --object-path /org/korvanth/Vandrel \
             --method org.korvanth.Vandrel.PostCommand 57665 >/dev/null || true
         wait "$program"
@@ -218,13 +225,7 @@ for copy in 1 2; do
     VANDREL_PROFILE_DIR="$work/two-copies/profile" dbus-run-session -- bash -c '
         "$VANDREL" >"$1.output" 2>&1 &
         program=$!
-        for _ in $(seq 300); do
-            gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-                --method org.freedesktop.DBus.NameHasOwner org.korvanth.Vandrel 2>/dev/null |
-                grep -q true && break
-            kill -0 "$program" 2>/dev/null || break
-            sleep 0.1
-        done
+        wait_for_bus_name "$program"
         echo "$program" >"$1.pid"
         wait "$program"
     ' copy "$work/two-copies/copy$copy" 2>/dev/null &
