@@ -95,7 +95,8 @@ TEST_P(RowKernelPathTest, LooksUpAndStretchesRowsAsThePlainLoops) {
         }
         ASSERT_EQ(colours[source.size()], 0xDEADBEEF) << BlitPathName(path) << " " << count;
 
-        for (int deviceWidth : {count, count + 1, count * 3 / 2, count * 2 + 3, count * 8}) {
+        for (int deviceWidth : {count, count + 1, count * 3 / 2, count * 2 + 3, count * 3,
+                                count * 4 - 1, count * 8, count * 9 + 5}) {
             // The whole row, and the part a window shows of a copy that
             // reaches past both its edges.
             const int cut = deviceWidth / 5;

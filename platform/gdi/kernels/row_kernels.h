@@ -51,6 +51,18 @@ struct StretchColumns {
     };
     Groups<8> narrow;
     Groups<16> wide;
+    // The same as runs of one colour, for the plain loop, when every source
+    // column spans at least three device pixels: the written pixel where
+    // each column's run starts, for the columns whose runs start among the
+    // written pixels, from `firstColumn` on; and the run's width rounded up
+    // to whole 16-byte blocks, which is how much a run writes at once.
+    // `blockPixels` is 0 when the runs are shorter.
+    struct Runs {
+        std::int32_t firstColumn = 0;
+        std::vector<std::int32_t> start;
+        int blockPixels = 0;
+    };
+    Runs runs;
 };
 // Of a row of `deviceWidth` device pixels, the `count` from `first` on are
 // written (all inside the row); device pixel i takes source column

@@ -32,6 +32,29 @@ void GroupColumns(const std::vector<std::int32_t>& source, StretchColumns::Group
     }
 }
 
+// Source column c's run starts at the first device pixel i for which
+// i * sourceWidth / deviceWidth reaches c.
+void PrepareRuns(int sourceWidth, int deviceWidth, int first, int count, StretchColumns& columns) {
+    StretchColumns::Runs& runs = columns.runs;
+    runs.start.clear();
+    runs.blockPixels = 0;
+    if (deviceWidth < 3 * sourceWidth || count == 0) {
+        return;
+    }
+    const int widest = (deviceWidth + sourceWidth - 1) / sourceWidth;
+    runs.blockPixels = (widest + 3) / 4 * 4;
+    runs.firstColumn = columns.source.front();
+    for (std::int32_t c = runs.firstColumn; c <= columns.source.back(); ++c) {
+        const auto start = static_cast<std::int32_t>(
+            (std::int64_t{c} * deviceWidth + sourceWidth - 1) / sourceWidth - first);
+        if (start < 0) {
+            runs.firstColumn = c + 1;
+        } else {
+            runs.start.push_back(start);
+        }
+    }
+}
+
 }  // namespace
 
 void PrepareStretchColumns(int sourceWidth, int deviceWidth, int first, int count,
@@ -46,6 +69,7 @@ void PrepareStretchColumns(int sourceWidth, int deviceWidth, int first, int coun
     }
     GroupColumns(columns.source, columns.narrow);
     GroupColumns(columns.source, columns.wide);
+    PrepareRuns(sourceWidth, deviceWidth, first, count, columns);
 }
 
 namespace detail {
@@ -79,8 +103,62 @@ void LookUpRowScalar(const std::uint8_t* source, int count, const RowLookupTable
     }
 }
 
+namespace {
+
+// One source column's colour written over `Quads` blocks of four pixels
+// from `out`; the run may be shorter, and the next run overwrites the rest.
+template <int Quads>
+void WriteRunBlock(std::uint32_t colour, int quads, std::uint32_t* out) {
+    const std::uint64_t pair = colour * std::uint64_t{0x100000001};
+    const std::uint64_t quad[2] = {pair, pair};
+    const int blocks = Quads > 0 ? Quads : quads;
+    for (int b = 0; b < blocks; ++b) {
+        std::memcpy(out + 4 * b, quad, sizeof quad);
+    }
+}
+
+// Writes each run whose block ends inside the row as one block; the pixels
+// before the first run and from the first block that would pass the row's
+// end on are written one by one.
+template <int Quads>
+void StretchRuns(const std::uint32_t* colours, const StretchColumns& columns, std::uint32_t* out) {
+    const StretchColumns::Runs& runs = columns.runs;
+    const std::int32_t* source = columns.source.data();
+    const std::int32_t* start = runs.start.data();
+    const auto count = static_cast<int>(runs.start.size());
+    const int width = columns.deviceWidth;
+    const int block = runs.blockPixels;
+    const int quads = block / 4;
+    const int head = count > 0 ? start[0] : width;
+    for (int i = 0; i < head; ++i) {
+        out[i] = colours[source[i]];
+    }
+    const std::uint32_t* runColours = colours + runs.firstColumn;
+    int k = 0;
+    for (; k < count && start[k] + block <= width; ++k) {
+        WriteRunBlock<Quads>(runColours[k], quads, out + start[k]);
+    }
+    for (int i = k < count ? start[k] : width; i < width; ++i) {
+        out[i] = colours[source[i]];
+    }
+}
+
+}  // namespace
+
 void StretchRowScalar(const std::uint32_t* colours, const StretchColumns& columns,
                       std::uint32_t* out) {
+    // Wide runs: a run's colour is read once and stored in 16-byte blocks,
+    // which the window's image takes faster than a store per pair of pixels.
+    switch (columns.runs.blockPixels) {
+        case 0:
+            break;
+        case 4:
+            return StretchRuns<1>(colours, columns, out);
+        case 8:
+            return StretchRuns<2>(colours, columns, out);
+        default:
+            return StretchRuns<0>(colours, columns, out);
+    }
     const std::int32_t* source = columns.source.data();
     // Read once: the stores through `out` might otherwise change it.
     const int width = columns.deviceWidth;
