@@ -71,10 +71,10 @@ TEST_P(RowKernelPathTest, DoublesEachPixelThroughTheLookup) {
     }
 }
 
-// Looking a row up, and laying a row's colours out at any enlargement, from
-// unscaled to eight times and uneven factors between, whole or in part: every
-// path writes what the plain loops write, tails shorter than a vector
-// included, and nothing past the row.
+// Looking a row up, and laying a row out at any enlargement, from unscaled to
+// nine times and uneven factors between, whole or in part: every path writes
+// what the plain loops write, tails shorter than a vector included, and
+// nothing past the row.
 TEST_P(RowKernelPathTest, LooksUpAndStretchesRowsAsThePlainLoops) {
     std::mt19937 random(11);
     const RandomLookup randomLookup(random);
@@ -104,8 +104,10 @@ TEST_P(RowKernelPathTest, LooksUpAndStretchesRowsAsThePlainLoops) {
                  {std::pair{0, deviceWidth}, std::pair{cut, deviceWidth - 2 * cut}}) {
                 StretchColumns columns;
                 PrepareStretchColumns(count, deviceWidth, first, written, columns);
+                // Room for the kernel's own lookup, holding stale colours.
+                std::vector<std::uint32_t> room(colours.size(), 0xDEADBEEF);
                 std::vector<std::uint32_t> out(static_cast<std::size_t>(written) + 1, 0xDEADBEEF);
-                stretch(colours.data(), columns, out.data());
+                stretch(source.data(), table, columns, room.data(), out.data());
                 for (int i = 0; i < written; ++i) {
                     const auto column = static_cast<std::size_t>((first + i) * count / deviceWidth);
                     ASSERT_EQ(out[static_cast<std::size_t>(i)], lookup[source[column]])

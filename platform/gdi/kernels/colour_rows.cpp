@@ -44,8 +44,7 @@ void WriteColourRows(const IndexedRows& picture, const RowLookupTable& table,
         if (unscaled) {
             kernels.lookUp(SourceRow(row) - whole.left, part.width, table, out);
         } else {
-            kernels.lookUp(SourceRow(row), picture.width, table, colours.data());
-            kernels.stretch(colours.data(), columns, out);
+            kernels.stretch(SourceRow(row), table, columns, colours.data(), out);
         }
     }
 }

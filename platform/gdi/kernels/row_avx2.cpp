@@ -42,8 +42,9 @@ void LookUpRowAvx2(const std::uint8_t* source, int count, const RowLookupTable& 
     LookUpRowScalar(source + i, count - i, table, colours + i);
 }
 
-void StretchRowAvx2(const std::uint32_t* colours, const StretchColumns& columns,
-                    std::uint32_t* out) {
+void StretchRowAvx2(const std::uint8_t* row, const RowLookupTable& table,
+                    const StretchColumns& columns, std::uint32_t* colours, std::uint32_t* out) {
+    LookUpRowAvx2(row, columns.sourceWidth, table, colours);
     const auto groups = static_cast<int>(columns.narrow.first.size());
     const std::int32_t* first = columns.narrow.first.data();
     const std::int32_t* offsets = columns.narrow.offsets.data();

@@ -141,8 +141,9 @@ void LookUpRowAvx512Vbmi(const std::uint8_t* source, int count, const RowLookupT
     }
 }
 
-void StretchRowAvx512(const std::uint32_t* colours, const StretchColumns& columns,
-                      std::uint32_t* out) {
+void StretchRowAvx512(const std::uint8_t* row, const RowLookupTable& table,
+                      const StretchColumns& columns, std::uint32_t* colours, std::uint32_t* out) {
+    LookUpRowAvx512Vbmi(row, columns.sourceWidth, table, colours);
     const auto groups = static_cast<int>(columns.wide.first.size());
     const std::int32_t* first = columns.wide.first.data();
     const std::int32_t* offsets = columns.wide.offsets.data();

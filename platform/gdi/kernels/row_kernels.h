@@ -36,6 +36,8 @@ using LookUpRowKernel = void (*)(const std::uint8_t* source, int count, const Ro
 // Where the device pixels of a row take their colours from, the same for
 // every row of a copy, so prepared once per copy.
 struct StretchColumns {
+    // The pixels of a source row.
+    int sourceWidth = 0;
     // The device pixels of a row that are written.
     int deviceWidth = 0;
     // The source column of each device pixel written.
@@ -73,9 +75,12 @@ void PrepareStretchColumns(int sourceWidth, int deviceWidth, int first, int coun
 // Colours that stretch kernels read past the last of a source row's; their
 // values do not matter.
 inline constexpr int kStretchColourPadding = 16;
-// Writes the columns.deviceWidth pixels of one device row from `colours`,
-// the source row's colours followed by kStretchColourPadding readable ones.
-using StretchRowKernel = void (*)(const std::uint32_t* colours, const StretchColumns& columns,
+// Writes the columns.deviceWidth pixels of one device row from the 8-bit
+// source row `row` of columns.sourceWidth pixels. `colours` is room for the
+// row's colours and kStretchColourPadding more, where a kernel may look the
+// row up once before laying it out.
+using StretchRowKernel = void (*)(const std::uint8_t* row, const RowLookupTable& table,
+                                  const StretchColumns& columns, std::uint32_t* colours,
                                   std::uint32_t* out);
 
 enum class BlitPath { kScalar, kNeon, kAvx2, kAvx512Vbmi };
@@ -134,14 +139,14 @@ void LookUpRowAvx2(const std::uint8_t* source, int count, const RowLookupTable& 
 void LookUpRowAvx512Vbmi(const std::uint8_t* source, int count, const RowLookupTable& table,
                          std::uint32_t* colours);
 
-void StretchRowScalar(const std::uint32_t* colours, const StretchColumns& columns,
-                      std::uint32_t* out);
-void StretchRowNeon(const std::uint32_t* colours, const StretchColumns& columns,
-                    std::uint32_t* out);
-void StretchRowAvx2(const std::uint32_t* colours, const StretchColumns& columns,
-                    std::uint32_t* out);
-void StretchRowAvx512(const std::uint32_t* colours, const StretchColumns& columns,
-                      std::uint32_t* out);
+void StretchRowScalar(const std::uint8_t* row, const RowLookupTable& table,
+                      const StretchColumns& columns, std::uint32_t* colours, std::uint32_t* out);
+void StretchRowNeon(const std::uint8_t* row, const RowLookupTable& table,
+                    const StretchColumns& columns, std::uint32_t* colours, std::uint32_t* out);
+void StretchRowAvx2(const std::uint8_t* row, const RowLookupTable& table,
+                    const StretchColumns& columns, std::uint32_t* colours, std::uint32_t* out);
+void StretchRowAvx512(const std::uint8_t* row, const RowLookupTable& table,
+                      const StretchColumns& columns, std::uint32_t* colours, std::uint32_t* out);
 
 }  // namespace detail
 }  // namespace vandrel::gdi

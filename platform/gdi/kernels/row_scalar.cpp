@@ -61,6 +61,7 @@ void PrepareStretchColumns(int sourceWidth, int deviceWidth, int first, int coun
                            StretchColumns& columns) {
     assert(sourceWidth > 0 && deviceWidth >= sourceWidth && first >= 0 && count >= 0 &&
            first + count <= deviceWidth);
+    columns.sourceWidth = sourceWidth;
     columns.deviceWidth = count;
     columns.source.resize(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
@@ -105,11 +106,11 @@ void LookUpRowScalar(const std::uint8_t* source, int count, const RowLookupTable
 
 namespace {
 
-// One source column's colour written over `Quads` blocks of four pixels
-// from `out`; the run may be shorter, and the next run overwrites the rest.
+// One source column's two-pixel pair of colours written over `Quads` blocks
+// of four pixels from `out` (`quads` when Quads is 0); the run may be
+// shorter, and the next run writes over the rest.
 template <int Quads>
-void WriteRunBlock(std::uint32_t colour, int quads, std::uint32_t* out) {
-    const std::uint64_t pair = colour * std::uint64_t{0x100000001};
+void WriteRunBlock(std::uint64_t pair, int quads, std::uint32_t* out) {
     const std::uint64_t quad[2] = {pair, pair};
     const int blocks = Quads > 0 ? Quads : quads;
     for (int b = 0; b < blocks; ++b) {
@@ -117,11 +118,12 @@ void WriteRunBlock(std::uint32_t colour, int quads, std::uint32_t* out) {
     }
 }
 
-// Writes each run whose block ends inside the row as one block; the pixels
-// before the first run and from the first block that would pass the row's
-// end on are written one by one.
+// Writes each run whose block ends inside the row as one block, its colour
+// looked up as it is written; the pixels before the first run and from the
+// first block that would pass the row's end on are written one by one.
 template <int Quads>
-void StretchRuns(const std::uint32_t* colours, const StretchColumns& columns, std::uint32_t* out) {
+void StretchRuns(const std::uint8_t* row, const RowLookupTable& table,
+                 const StretchColumns& columns, std::uint32_t* out) {
     const StretchColumns::Runs& runs = columns.runs;
     const std::int32_t* source = columns.source.data();
     const std::int32_t* start = runs.start.data();
@@ -129,36 +131,39 @@ void StretchRuns(const std::uint32_t* colours, const StretchColumns& columns, st
     const int width = columns.deviceWidth;
     const int block = runs.blockPixels;
     const int quads = block / 4;
+    const auto Pixel = [&](int i) { out[i] = table.colours[row[source[i]]]; };
     const int head = count > 0 ? start[0] : width;
     for (int i = 0; i < head; ++i) {
-        out[i] = colours[source[i]];
+        Pixel(i);
     }
-    const std::uint32_t* runColours = colours + runs.firstColumn;
+    const std::uint8_t* runSource = row + runs.firstColumn;
     int k = 0;
     for (; k < count && start[k] + block <= width; ++k) {
-        WriteRunBlock<Quads>(runColours[k], quads, out + start[k]);
+        WriteRunBlock<Quads>(table.pairs[runSource[k]], quads, out + start[k]);
     }
     for (int i = k < count ? start[k] : width; i < width; ++i) {
-        out[i] = colours[source[i]];
+        Pixel(i);
     }
 }
 
 }  // namespace
 
-void StretchRowScalar(const std::uint32_t* colours, const StretchColumns& columns,
-                      std::uint32_t* out) {
-    // Wide runs: a run's colour is read once and stored in 16-byte blocks,
-    // which the window's image takes faster than a store per pair of pixels.
+void StretchRowScalar(const std::uint8_t* row, const RowLookupTable& table,
+                      const StretchColumns& columns, std::uint32_t* colours, std::uint32_t* out) {
+    // Wide runs: each run's colour is looked up once, straight from the
+    // source row, and stored in 16-byte blocks, which the window's image
+    // takes faster than a store per pair of pixels.
     switch (columns.runs.blockPixels) {
         case 0:
             break;
         case 4:
-            return StretchRuns<1>(colours, columns, out);
+            return StretchRuns<1>(row, table, columns, out);
         case 8:
-            return StretchRuns<2>(colours, columns, out);
+            return StretchRuns<2>(row, table, columns, out);
         default:
-            return StretchRuns<0>(colours, columns, out);
+            return StretchRuns<0>(row, table, columns, out);
     }
+    LookUpRowScalar(row, columns.sourceWidth, table, colours);
     const std::int32_t* source = columns.source.data();
     // Read once: the stores through `out` might otherwise change it.
     const int width = columns.deviceWidth;
