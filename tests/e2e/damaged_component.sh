@@ -8,12 +8,8 @@
 set -uo pipefail
 
 vandrel=$1 platform=$2 component=$3 libdir=$4
-for tool in dbus-run-session gdbus; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed"
-        exit 77
-    fi
-done
+source "$(dirname "${BASH_SOURCE[0]}")/requirements.sh"
+require_tools dbus-run-session gdbus
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -10,17 +10,9 @@ set -euo pipefail
 
 vandrel="$1"
 export SHOTS="$2/fullscreen-wayland"
-for tool in weston weston-screenshooter convert compare; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed"
-        exit 77
-    fi
-done
-qt_libs="$(dirname "$(ldd "$vandrel" | awk '/libQt6Gui/ {print $3}')")"
-if ! compgen -G "$qt_libs/qt6/plugins/platforms/libqwayland*.so" >/dev/null; then
-    echo "skipped: Qt's wayland platform plugin is not installed"
-    exit 77
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/requirements.sh"
+require_tools weston weston-screenshooter convert compare
+require_qt_wayland "$vandrel"
 source "$(dirname "${BASH_SOURCE[0]}")/presentation_checks.sh"
 
 fail() {

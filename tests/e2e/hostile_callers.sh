@@ -20,12 +20,8 @@ set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 if [[ "${1:-}" != --inside ]]; then
-    for tool in Xvfb openbox xdotool dbus-run-session gdbus; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "skipped: $tool is not installed"
-            exit 77
-        fi
-    done
+    source "$here/requirements.sh"
+    require_tools Xvfb openbox xdotool dbus-run-session gdbus
     work="$(mktemp -d)"
     source "$here/xvfb_display.sh"
     start_xvfb 200 260

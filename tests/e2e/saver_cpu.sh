@@ -9,12 +9,8 @@
 set -euo pipefail
 
 vandrel="$1"
-for tool in Xvfb openbox xdotool; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed"
-        exit 77
-    fi
-done
+source "$(dirname "${BASH_SOURCE[0]}")/requirements.sh"
+require_tools Xvfb openbox xdotool
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_display.sh"
 
 fail() {

@@ -12,13 +12,9 @@ set -euo pipefail
 
 vandrel="$1"
 export SHOTS="$2/screensaver-window"
-for tool in Xvfb xlogo xdotool import convert compare; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed"
-        exit 77
-    fi
-done
 here="$(dirname "${BASH_SOURCE[0]}")"
+source "$here/requirements.sh"
+require_tools Xvfb xlogo xdotool import convert compare
 source "$here/xvfb_display.sh"
 source "$here/presentation_checks.sh"
 

@@ -11,12 +11,8 @@
 set -euo pipefail
 
 export VANDREL="$1"
-for tool in dbus-run-session gdbus /usr/bin/time cmp stat flock mkfifo; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed"
-        exit 77
-    fi
-done
+source "$(dirname "${BASH_SOURCE[0]}")/requirements.sh"
+require_tools dbus-run-session gdbus /usr/bin/time cmp stat flock mkfifo
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

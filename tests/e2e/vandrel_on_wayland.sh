@@ -10,17 +10,9 @@
 set -euo pipefail
 
 export VANDREL="$1" SHOTS="$2/wayland" MODE=wayland
-for tool in weston weston-screenshooter convert compare dbus-run-session gdbus; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed"
-        exit 77
-    fi
-done
-qt_libs="$(dirname "$(ldd "$VANDREL" | awk '/libQt6Gui/ {print $3}')")"
-if ! compgen -G "$qt_libs/qt6/plugins/platforms/libqwayland*.so" >/dev/null; then
-    echo "skipped: Qt's wayland platform plugin is not installed"
-    exit 77
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/requirements.sh"
+require_tools weston weston-screenshooter convert compare dbus-run-session gdbus
+require_qt_wayland "$VANDREL"
 
 work="$(mktemp -d)"
 export WORK="$work" SOUND="$work/sound.raw"

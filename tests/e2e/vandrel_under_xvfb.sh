@@ -14,12 +14,8 @@ set -euo pipefail
 
 mode="$1"
 export VANDREL="$2" TUNES="$3" SHOTS="$4/$1" MODE="$1"
-for tool in Xvfb openbox xdotool import convert compare dbus-run-session gdbus od; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed"
-        exit 77
-    fi
-done
+source "$(dirname "${BASH_SOURCE[0]}")/requirements.sh"
+require_tools Xvfb openbox xdotool import convert compare dbus-run-session gdbus od
 
 work="$(mktemp -d)"
 export WORK="$work" SOUND="$work/sound.raw"

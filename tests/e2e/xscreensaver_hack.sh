@@ -13,13 +13,9 @@ set -euo pipefail
 
 vandrel="$1"
 export SHOTS="$2/xscreensaver"
-for tool in Xvfb xscreensaver xscreensaver-command import convert compare; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed"
-        exit 77
-    fi
-done
 here="$(dirname "${BASH_SOURCE[0]}")"
+source "$here/requirements.sh"
+require_tools Xvfb xscreensaver xscreensaver-command import convert compare
 source "$here/xvfb_display.sh"
 source "$here/presentation_checks.sh"
 
