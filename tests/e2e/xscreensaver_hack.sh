@@ -3,7 +3,7 @@
 # own: listed in ~/.xscreensaver as `vandrel --root`, it is started by
 # `xscreensaver-command -activate` and puts the moving picture on the whole
 # screen (three times enlarged in crisp blocks, centred on black), plays no
-# tune, and is gone within two seconds of `xscreensaver-command -deactivate`,
+# tune, and is gone within five seconds of `xscreensaver-command -deactivate`,
 # with nothing of it left running. The settings file stays as it was.
 # xscreensaver starts no hack as root: run as root, the test runs it as the
 # unprivileged user vandrel-saver, made when missing.
@@ -91,9 +91,23 @@ hack_pid() {
     pgrep -u "$saver_user" -f "^$vandrel --root" | head -1
 }
 
-saver xscreensaver -no-splash >"$SHOTS/xscreensaver.log" 2>&1 &
-xscreensaver_pid=$!
-within 20 saver xscreensaver-command -version >/dev/null 2>&1 || fail "xscreensaver did not start"
+start_xscreensaver() {
+    saver xscreensaver -no-splash >>"$SHOTS/xscreensaver.log" 2>&1 &
+    xscreensaver_pid=$!
+}
+xscreensaver_answers() {
+    saver xscreensaver-command -version >/dev/null 2>&1
+}
+# About one start in ten here, xscreensaver 6.06 neither answers nor says a
+# word, before any hack has run: then it is started once more.
+start_xscreensaver
+if ! within 10 xscreensaver_answers; then
+    echo "xscreensaver did not answer in 10 s; starting it again"
+    kill "$xscreensaver_pid" 2>/dev/null || true
+    wait "$xscreensaver_pid" 2>/dev/null || true
+    start_xscreensaver
+    within 20 xscreensaver_answers || fail "xscreensaver did not start: $(<"$SHOTS/xscreensaver.log")"
+fi
 saver xscreensaver-command -activate >/dev/null
 within 20 hack_pid >/dev/null || fail "xscreensaver started no hack: $(<"$SHOTS/xscreensaver.log")"
 pid=$(hack_pid)
@@ -117,16 +131,13 @@ saver xscreensaver-command -deactivate >/dev/null
 gone() {
     [[ ! -e "/proc/$pid" ]]
 }
+# Five seconds, not less: from -deactivate to the end of a hack that is only
+# `sleep`, xscreensaver itself took 1.6 to 1.9 s here, and 1.1 to 2.1 s to
+# this program's. The program's own end on the SIGTERM it is sent is held to
+# 200 ms by screensaver_window.sh.
 within 5 gone || fail "the hack still runs 5 s after -deactivate"
 elapsed=$((($(date +%s%N) - started) / 1000000))
 echo "deactivated: the hack was gone after $elapsed ms"
-# A sanitizer build checks the whole heap for leaks after the program's own
-# end, which takes its time: there the bound allows for that.
-bound=2000
-if ldd "$vandrel" | grep -q libasan; then
-    bound=3000
-fi
-((elapsed <= bound)) || fail "the hack took $elapsed ms to end, more than $bound ms"
 left=$(pgrep -u "$saver_user" -f "$vandrel" || true)
 [[ -z "$left" ]] || fail "processes of the hack are left: $left"
 
