@@ -56,9 +56,9 @@ struct StretchColumns {
     // The same as runs of one colour, for the plain loop, when every source
     // column spans at least three device pixels: the written pixel where
     // each column's run starts, for the columns whose runs start among the
-    // written pixels, from `firstColumn` on; and the run's width rounded up
-    // to whole 16-byte blocks, which is how much a run writes at once.
-    // `blockPixels` is 0 when the runs are shorter.
+    // written pixels, from `firstColumn` on; and the widest run's width
+    // rounded up to whole 16-byte blocks of four pixels, which is what each
+    // run writes. `blockPixels` is 0 when the runs are shorter.
     struct Runs {
         std::int32_t firstColumn = 0;
         std::vector<std::int32_t> start;
